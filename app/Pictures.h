@@ -1,0 +1,56 @@
+// The picture catalogue: 40 named pictures, each loaded from the resources
+// folder on first use and kept for the life of the program. A picture that
+// cannot be loaded is a null QImage, without a message; the next call tries again.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// A picture of the catalogue by its name ("EarthGlobe", "CharonGlobe" ...);
+// null for an unknown name or a picture that cannot be loaded.
+QImage pictureNamed(const QString& name);
+// The file that a catalogue picture is read from ("Pluto-Charon.png" for "CharonGlobe").
+QString pictureFileName(const QString& name);
+// Every picture name of the catalogue, in catalogue order.
+QStringList pictureNames();
+
+QImage smallblacklogo();
+QImage ArielGlobe();
+QImage CallistoGlobe();
+QImage ceresGlobe();
+QImage DioneGlobe();
+QImage EarthGlobe();
+QImage EnceladusGlobe();
+QImage erisGlobe();
+QImage ErisSystem();
+QImage EuropaGlobe();
+QImage GanymedeGlobe();
+QImage haumeaGlobe();
+QImage HaumeaSystem();
+QImage IapetusGlobe();
+QImage IoGlobe();
+QImage JupiterGlobe();
+QImage makemakeGlobe();
+QImage MakemakeSystem();
+QImage MarsGlobe();
+QImage MercuryGlobe();
+QImage MimasGlobe();
+QImage MirandaGlobe();
+QImage MoonGlobe();
+QImage NeptuneGlobe();
+QImage OberonGlobe();
+QImage CharonGlobe();
+QImage PlutoGlobe();
+QImage PlutoSystem();
+QImage ProximaGlobe();
+QImage RheaGlobe();
+QImage SaturnGlobe();
+QImage SiriusGlobe();
+QImage SunGlobe();
+QImage TethysGlobe();
+QImage TitanGlobe();
+QImage TitaniaGlobe();
+QImage TritonGlobe();
+QImage UmbrielGlobe();
+QImage UranusGlobe();
+QImage VenusGlobe();

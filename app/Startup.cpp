@@ -1,0 +1,53 @@
+#include "app/Startup.h"
+#include "app/Menu.h"
+#include "app/orbivox.h"
+#include "mainwindow/MainWindow.h"
+#include "orbivox_config.h"
+#include "toolkit/Runtime.h"
+
+#include <array>
+#include <memory>
+
+namespace {
+
+struct Binding {
+    const char* itemName;
+    bool (orbivox::*handler)();
+};
+
+constexpr std::array<Binding, 9> bindings{{
+    {"Appleaboutmenu", &orbivox::_Appleaboutmenu_Action},
+    {"ConnectVisit", &orbivox::_ConnectVisit_Action},
+    {"HelpCheckForUpdates", &orbivox::_HelpCheckForUpdates_Action},
+    {"FileSizeComparisons", &orbivox::_FileSizeComparisons_Action},
+    {"FileWeightConversions", &orbivox::_FileWeightConversions_Action},
+    {"FileClose", &orbivox::_FileClose_Action},
+    {"FileYearConversions", &orbivox::_FileYearConversions_Action},
+    {"FileTravelTimes", &orbivox::_FileTravelTimes_Action},
+    {"MenuHelpOrbivoxHelp", &orbivox::_MenuHelpOrbivoxHelp_Action},
+}};
+
+} // namespace
+
+void bindMenuHandlers()
+{
+    for (const Binding& b : bindings)
+        App()->addMenuHandler(QString::fromLatin1(b.itemName), [handler = b.handler] { return (App()->*handler)(); });
+}
+
+orbivox* createApplication()
+{
+    auto* app = new orbivox;
+    app->setMenuBar(instance::Menu());
+    app->registerAsApplication();
+    bindMenuHandlers();
+    instance::MainWindow();
+    return app;
+}
+
+int runOrbivox(int argc, char** argv)
+{
+    tk::Runtime runtime(argc, argv, QStringLiteral("Orbivox"), QStringLiteral(ORBIVOX_VERSION));
+    std::unique_ptr<orbivox> app(createApplication());
+    return runtime.exec(app.get());
+}

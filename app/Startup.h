@@ -1,0 +1,15 @@
+// Start-up: the application object with its menu bar and handlers, the
+// default main window, and the event loop.
+#pragma once
+
+class orbivox;
+
+// Creates and registers the application object, installs the menu bar, binds
+// the nine menu handlers and creates the default main window.
+orbivox* createApplication();
+
+// Binds the nine menu handlers of the application object by item name.
+void bindMenuHandlers();
+
+// The whole life of the program.
+int runOrbivox(int argc, char** argv);

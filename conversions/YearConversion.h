@@ -1,0 +1,61 @@
+#pragma once
+// The year page: the planets and dwarf planets by row of the planet pop-up
+// (row r is the r-th adjective, "Mercurian" to "Eridian"), their pictures,
+// orbital periods and data sheets, and the conversion of Earth years into
+// years of the chosen planet.
+//
+// How the main window uses it:
+//   showYearPanePlanet:
+//     if (const conv::YearPlanet* planet = conv::yearPlanet(PopupAdjectives->index())) {
+//         yearImagewell->setImage(<the catalogue picture named> planet->pictureName);
+//         yearDataField->setText(planet->dataSheet.toString());
+//     }
+//     yearUnitField->setText(conv::yearUnitLabel(PopupAdjectives->text()));
+//     convertYears();
+//   convertYears:
+//     const conv::YearState next = conv::convertYears({internalTimeYears, calcTime},
+//         tk::typedToNumber(inputYearsField->text()), PopupAdjectives->index());
+//     internalTimeYears = next.internalTimeYears;
+//     calcTime = next.calcTime;
+//     timeHolder = tk::formatNumber(calcTime, conv::answerMask());
+//     outputYearsField->setText(timeHolder);
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <span>
+
+namespace conv {
+
+struct YearPlanet {
+    QStringView rowText;     // the adjective the pop-up shows
+    QStringView planet;      // the planet's English name
+    QStringView pictureName; // globe pictures for the dwarf planets too
+    // Orbital period in Earth years; empty for the Earth, where no division is
+    // made.
+    std::optional<double> orbitalPeriodYears;
+    QStringView dataSheet;   // nine lines joined by a carriage return
+};
+
+// The 13 rows, indexed by the pop-up's row.
+std::span<const YearPlanet> yearPlanets();
+
+// The planet of a row of the pop-up, or nullptr for any index outside 0 to 12
+// (no row chosen).
+const YearPlanet* yearPlanet(int row);
+
+struct YearState {
+    double internalTimeYears = 0.0; // the span as read, in Earth years
+    double calcTime = 0.0;          // the span in years of the chosen planet
+};
+
+// internalTimeYears := span, whatever the row. With a row of the table,
+// calcTime := span / the row's orbital period (the Earth: the span itself);
+// with no row, calcTime keeps its value.
+[[nodiscard]] YearState convertYears(const YearState& previous, double span, int row);
+
+// The unit label after the answer: the pop-up's text, a blank and "years.".
+QString yearUnitLabel(QStringView popupText);
+
+} // namespace conv

@@ -1,0 +1,91 @@
+// The five text windows: the read-me, the image credits and the three
+// explanation windows of the main window's pages. They are one family: each
+// holds a single read-only, wrapping, vertically scrolling text area locked to
+// the four edges of the window, showing one built-in text. The members differ
+// only in their design values (TextWindowDesign) and their texts.
+#pragma once
+
+#include "toolkit/Window.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+namespace tk {
+class TextArea;
+}
+
+// The design values of one text window: the window itself and its text area.
+struct TextWindowDesign {
+    tk::WindowDesign window;
+    QString areaName;        // the text area's control name
+    QRect area;              // its place and size in the designed window
+    bool border = true;
+    QColor textColour;
+    QColor backgroundColour;
+    QString (*text)() = nullptr; // the window's built-in text
+};
+
+// The common base of the family: builds the window and its text area from
+// the design values that each member passes in.
+class TextWindow : public tk::Window {
+    Q_OBJECT
+public:
+    explicit TextWindow(const TextWindowDesign& design);
+
+    void Layout() override;
+    void CreateControls() override;
+
+    const TextWindowDesign& textDesign() const { return textDesign_; }
+    // The window's one text area.
+    tk::TextArea* textArea() const;
+
+private:
+    void _CreateControls0();
+
+    const TextWindowDesign& textDesign_;
+};
+
+class YearLengthDialog : public TextWindow {
+    Q_OBJECT
+public:
+    YearLengthDialog();
+    tk::TextArea* EditField11() const;
+};
+
+class DatasetDefinitionsDialog : public TextWindow {
+    Q_OBJECT
+public:
+    DatasetDefinitionsDialog();
+    tk::TextArea* EditField1111() const;
+};
+
+class WeightMassDialog : public TextWindow {
+    Q_OBJECT
+public:
+    WeightMassDialog();
+    tk::TextArea* EditField11() const;
+};
+
+class CreditsWindow : public TextWindow {
+    Q_OBJECT
+public:
+    CreditsWindow();
+    tk::TextArea* EditField1() const;
+};
+
+class ReadMeWindow : public TextWindow {
+    Q_OBJECT
+public:
+    ReadMeWindow();
+    tk::TextArea* EditField1() const;
+};
+
+// The open window of each class, or a new one built from its design.
+namespace instance {
+::YearLengthDialog* YearLengthDialog();
+::DatasetDefinitionsDialog* DatasetDefinitionsDialog();
+::WeightMassDialog* WeightMassDialog();
+::CreditsWindow* CreditsWindow();
+::ReadMeWindow* ReadMeWindow();
+} // namespace instance

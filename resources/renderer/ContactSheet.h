@@ -1,0 +1,14 @@
+// One overview image of all pictures, each labelled with its file name.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace render {
+
+QImage contactSheet(const std::vector<std::pair<QString, QImage>> &pictures);
+
+} // namespace render

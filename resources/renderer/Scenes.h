@@ -1,0 +1,26 @@
+// Pictures made of more than one body: Pluto with Charon, the systems of the dwarf
+// planets, the two stars of the travel page and the program's logo.
+#pragma once
+
+#include "Canvas.h"
+#include "Worlds.h"
+
+namespace render {
+
+void drawPlutoCharon(Canvas &canvas);
+void drawPlutoSystem(Canvas &canvas);
+void drawHaumeaSystem(Canvas &canvas);
+void drawMakemakeSystem(Canvas &canvas);
+void drawErisSystem(Canvas &canvas);
+void drawProxima(Canvas &canvas);
+void drawSirius(Canvas &canvas);
+void drawLogo(Canvas &canvas);
+
+// Which half of an orbit or ring to draw: the far half lies behind the primary.
+enum class EllipseHalf { Far, Near, Whole };
+
+// A thin ellipse (an orbit seen at a slant), blended over what is there.
+void drawEllipse(Canvas &canvas, double cx, double cy, double rx, double ry, double rotationDeg,
+                 double width, const Vec3 &colour, double opacity, EllipseHalf half);
+
+} // namespace render

@@ -1,0 +1,111 @@
+// Renders the program's 40 pictures and a contact sheet of them.
+//
+//   orbivox_render_pictures --earth earth.jpg --moon clementine.jpg --mars mars.png
+//       --out resources --sheet docs/contact_sheet.png [--only EarthGlobe.png ...]
+//
+// The output depends only on this source and the three surface maps: the same
+// input always gives the same files.
+#include "Catalogue.h"
+#include "ContactSheet.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+constexpr int kSupersampling = 5;
+
+void fail(const QString &message)
+{
+    std::fputs(qPrintable(message + QLatin1Char('\n')), stderr);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renders the pictures of Orbivox."));
+    parser.addHelpOption();
+    const QCommandLineOption earthOption(QStringLiteral("earth"), QStringLiteral("Surface map of the Earth."), QStringLiteral("file"));
+    const QCommandLineOption moonOption(QStringLiteral("moon"), QStringLiteral("Surface map of the Moon."), QStringLiteral("file"));
+    const QCommandLineOption marsOption(QStringLiteral("mars"), QStringLiteral("Surface map of Mars."), QStringLiteral("file"));
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Folder for the pictures."), QStringLiteral("folder"));
+    const QCommandLineOption sheetOption(QStringLiteral("sheet"), QStringLiteral("Contact sheet to write."), QStringLiteral("file"));
+    const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Render only this picture (repeatable)."), QStringLiteral("file name"));
+    parser.addOptions({earthOption, moonOption, marsOption, outOption, sheetOption, onlyOption});
+    parser.process(app);
+
+    if (!parser.isSet(earthOption) || !parser.isSet(moonOption) || !parser.isSet(marsOption) || !parser.isSet(outOption)) {
+        fail(QStringLiteral("--earth, --moon, --mars and --out are required (see resources/README.md)."));
+        return 2;
+    }
+
+    render::SurfaceMaps maps;
+    const struct {
+        render::SurfaceMap *map;
+        QString path;
+        int width;
+    } loads[] = {{&maps.earth, parser.value(earthOption), 1024},
+                 {&maps.moon, parser.value(moonOption), 1350},
+                 {&maps.mars, parser.value(marsOption), 1024}};
+    for (const auto &l : loads) {
+        if (!l.map->load(l.path, l.width)) {
+            fail(QStringLiteral("cannot read the surface map %1").arg(l.path));
+            return 1;
+        }
+    }
+
+    const QDir outDir(parser.value(outOption));
+    if (!outDir.exists()) {
+        fail(QStringLiteral("no such folder: %1").arg(outDir.path()));
+        return 1;
+    }
+
+    const auto &recipes = render::pictureRecipes();
+    const QStringList only = parser.values(onlyOption);
+    std::vector<QImage> images(recipes.size());
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t k = next++; k < recipes.size(); k = next++) {
+            const render::PictureRecipe &r = recipes[k];
+            if (!only.isEmpty() && !only.contains(r.file))
+                continue;
+            render::Canvas canvas(r.width, r.height, kSupersampling);
+            r.draw(canvas, maps);
+            images[k] = canvas.toImage();
+        }
+    };
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back(worker);
+    for (std::thread &t : pool)
+        t.join();
+
+    std::vector<std::pair<QString, QImage>> written;
+    for (std::size_t k = 0; k < recipes.size(); ++k) {
+        if (images[k].isNull())
+            continue;
+        const QString path = outDir.filePath(recipes[k].file);
+        if (!images[k].save(path, "PNG")) {
+            fail(QStringLiteral("cannot write %1").arg(path));
+            return 1;
+        }
+        written.emplace_back(recipes[k].file.chopped(4), images[k]);
+    }
+    if (parser.isSet(sheetOption) && !render::contactSheet(written).save(parser.value(sheetOption), "PNG")) {
+        fail(QStringLiteral("cannot write %1").arg(parser.value(sheetOption)));
+        return 1;
+    }
+    return 0;
+}

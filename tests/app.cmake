@@ -1,0 +1,8 @@
+orbivox_add_test(tst_appcore SOURCES tst_appcore.cpp LIBS orbivox_app)
+target_include_directories(tst_appcore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+orbivox_add_test(tst_preferences SOURCES tst_preferences.cpp LIBS orbivox_app)
+target_include_directories(tst_preferences PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+orbivox_add_test(tst_catalogue SOURCES tst_catalogue.cpp LIBS orbivox_app)
+target_include_directories(tst_catalogue PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+orbivox_add_test(tst_menus SOURCES tst_menus.cpp LIBS orbivox_program)
+target_include_directories(tst_menus PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

@@ -1,0 +1,395 @@
+#include "toolkit/Controls.h"
+#include "toolkit/Guard.h"
+#include "toolkit/TextServices.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+// Carriage returns (alone or before a line feed) become the line feeds Qt shows as breaks.
+QString displayed(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(role, colour);
+    widget->setPalette(pal);
+}
+
+// Watches a parent's resizes and keeps the control's distances to the locked edges.
+class EdgeLock : public QObject {
+public:
+    EdgeLock(QWidget* control, bool left, bool top, bool right, bool bottom)
+        : QObject(control)
+        , control_(control)
+        , left_(left)
+        , top_(top)
+        , right_(right)
+        , bottom_(bottom)
+    {
+        QWidget* parent = control->parentWidget();
+        const QRect g = control->geometry();
+        marginLeft_ = g.left();
+        marginTop_ = g.top();
+        marginRight_ = parent->width() - (g.x() + g.width());
+        marginBottom_ = parent->height() - (g.y() + g.height());
+        parent->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == control_->parentWidget() && event->type() == QEvent::Resize)
+            follow(control_->parentWidget()->size());
+        return false;
+    }
+
+private:
+    // One axis: where the control starts and how long it is, given the parent's length.
+    static std::pair<int, int> span(int start, int length, int parentLength, bool lockStart, bool lockEnd,
+                                    int marginStart, int marginEnd)
+    {
+        if (lockStart && lockEnd)
+            return {marginStart, std::max(0, parentLength - marginStart - marginEnd)};
+        if (lockEnd)
+            return {parentLength - marginEnd - length, length};
+        return {start, length};
+    }
+
+    void follow(const QSize& parentSize)
+    {
+        const QRect g = control_->geometry();
+        const auto [x, w] = span(g.x(), g.width(), parentSize.width(), left_, right_, marginLeft_, marginRight_);
+        const auto [y, h] = span(g.y(), g.height(), parentSize.height(), top_, bottom_, marginTop_, marginBottom_);
+        control_->setGeometry(x, y, w, h);
+    }
+
+    QWidget* control_;
+    bool left_, top_, right_, bottom_;
+    int marginLeft_ = 0, marginTop_ = 0, marginRight_ = 0, marginBottom_ = 0;
+};
+
+} // namespace
+
+// ---- fonts and edges ----------------------------------------------------
+
+QFont systemFont()
+{
+    return QApplication::font();
+}
+
+QFont smallSystemFont()
+{
+    QFont font = systemFont();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() - 2.0));
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, font.pixelSize() - 2));
+    return font;
+}
+
+QFont namedFont(const QString& name, int pointSize)
+{
+    QFont font = textEquals(name, u"SmallSystem") ? smallSystemFont() : systemFont();
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    return font;
+}
+
+void lockEdges(QWidget* control, bool left, bool top, bool right, bool bottom)
+{
+    if (!control || !control->parentWidget() || !(left || top || right || bottom))
+        return;
+    new EdgeLock(control, left, top, right, bottom);
+}
+
+// ---- Label ----------------------------------------------------------------
+
+Label::Label(QWidget* parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+    applyFont();
+}
+
+void Label::setText(const QString& text)
+{
+    text_ = text;
+    QLabel::setText(displayed(text));
+}
+
+void Label::setTextSize(int points)
+{
+    textSize_ = points;
+    applyFont();
+}
+
+void Label::setFontName(const QString& name)
+{
+    fontName_ = name;
+    applyFont();
+}
+
+void Label::applyFont()
+{
+    setFont(namedFont(fontName_, textSize_));
+}
+
+void Label::setTextColor(const QColor& colour)
+{
+    setPaletteColour(this, QPalette::WindowText, colour);
+}
+
+void Label::setBackgroundColor(const QColor& colour)
+{
+    setPaletteColour(this, QPalette::Window, colour);
+    setAutoFillBackground(true);
+}
+
+// ---- PopupMenu ------------------------------------------------------------
+
+PopupMenu::PopupMenu(QWidget* parent)
+    : QComboBox(parent)
+{
+    setFont(systemFont());
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (onChange)
+            guarded(onChange);
+    });
+}
+
+void PopupMenu::AddRow(const QString& text)
+{
+    const QSignalBlocker block(this);
+    const int chosen = currentIndex();
+    addItem(text);
+    setCurrentIndex(chosen); // a first row would otherwise become the chosen one
+}
+
+void PopupMenu::AddSeparator()
+{
+    const QSignalBlocker block(this);
+    const int chosen = currentIndex();
+    insertSeparator(count());
+    setCurrentIndex(chosen);
+}
+
+void PopupMenu::DeleteAllRows()
+{
+    const QSignalBlocker block(this);
+    clear();
+}
+
+void PopupMenu::setInitialRows(const QString& rowsSeparatedByCR)
+{
+    if (rowsSeparatedByCR.isEmpty())
+        return;
+    const QStringList rows = displayed(rowsSeparatedByCR).split(QLatin1Char('\n'));
+    for (const QString& row : rows)
+        AddRow(row);
+}
+
+QString PopupMenu::List(int row) const
+{
+    return row >= 0 && row < count() ? itemText(row) : QString();
+}
+
+void PopupMenu::setListIndex(int row)
+{
+    setCurrentIndex(row);
+}
+
+QString PopupMenu::Text() const
+{
+    return currentIndex() < 0 ? QString() : itemText(currentIndex());
+}
+
+bool PopupMenu::isSeparatorRow(int row) const
+{
+    // QComboBox marks its separator rows with this role value.
+    return row >= 0 && row < count() && itemData(row, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator");
+}
+
+// ---- PictureWell ----------------------------------------------------------
+
+PictureWell::PictureWell(QWidget* parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureWell::setImage(const QImage& image)
+{
+    image_ = image;
+    update();
+}
+
+void PictureWell::paintEvent(QPaintEvent*)
+{
+    if (image_.isNull())
+        return;
+    QSize shown = image_.size();
+    if (shown.width() > width() || shown.height() > height())
+        shown.scale(size(), Qt::KeepAspectRatio);
+    const QRect target(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image_);
+}
+
+void PictureWell::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    mouseUpWanted_ = onMouseDown ? guarded([&] { return onMouseDown(p.x(), p.y()); }) : false;
+    event->accept();
+}
+
+void PictureWell::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!mouseUpWanted_)
+        return;
+    mouseUpWanted_ = false;
+    const QPoint p = event->position().toPoint();
+    if (onMouseUp)
+        guarded([&] { onMouseUp(p.x(), p.y()); });
+}
+
+// ---- Canvas -----------------------------------------------------------------
+
+Canvas::Canvas(QWidget* parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Canvas::setBackdrop(const QImage& picture)
+{
+    backdrop_ = picture;
+    update();
+}
+
+bool Canvas::Event_MouseDown(int x, int y)
+{
+    return onMouseDown ? onMouseDown(x, y) : false;
+}
+
+void Canvas::Event_MouseUp(int x, int y)
+{
+    if (onMouseUp)
+        onMouseUp(x, y);
+}
+
+void Canvas::paintEvent(QPaintEvent*)
+{
+    if (backdrop_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), backdrop_);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    event->accept();
+    mouseUpWanted_ = guarded([&] { return Event_MouseDown(p.x(), p.y()); });
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!mouseUpWanted_)
+        return;
+    mouseUpWanted_ = false;
+    const QPoint p = event->position().toPoint();
+    guarded([&] { Event_MouseUp(p.x(), p.y()); });
+}
+
+// ---- PushButton, Separator ------------------------------------------------
+
+PushButton::PushButton(QWidget* parent)
+    : QPushButton(parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+    setFont(systemFont());
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onAction)
+            guarded(onAction);
+    });
+}
+
+Separator::Separator(QWidget* parent)
+    : QFrame(parent)
+{
+    setFrameShape(QFrame::HLine);
+    setFrameShadow(QFrame::Sunken);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+// ---- TextArea ---------------------------------------------------------------
+
+TextArea::TextArea(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    applyFont();
+    // Text() keeps the carriage returns of the text that was set; a typed
+    // change makes the shown text the area's text.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        const QString shown = toPlainText();
+        if (shown != displayed(text_))
+            text_ = shown;
+    });
+}
+
+void TextArea::setText(const QString& text)
+{
+    text_ = text;
+    setPlainText(displayed(text));
+}
+
+void TextArea::setTextSize(int points)
+{
+    textSize_ = points;
+    applyFont();
+}
+
+void TextArea::setFontName(const QString& name)
+{
+    fontName_ = name;
+    applyFont();
+}
+
+void TextArea::applyFont()
+{
+    setFont(namedFont(fontName_, textSize_));
+}
+
+void TextArea::setTextColor(const QColor& colour)
+{
+    setPaletteColour(this, QPalette::Text, colour);
+}
+
+void TextArea::setBackgroundColor(const QColor& colour)
+{
+    setPaletteColour(this, QPalette::Base, colour);
+}
+
+} // namespace tk

@@ -1,0 +1,152 @@
+// The control classes of the toolkit. Every control is created without
+// arguments, named with setObjectName (its name in the program), placed in
+// window coordinates, and raises its events through std::function slots that
+// the toolkit calls guarded (see Guard.h). Carriage returns in texts show as
+// line breaks, and Text() gives back exactly what was set.
+#pragma once
+
+#include "toolkit/ControlEvents.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+namespace tk {
+
+// "System": the application font; "SmallSystem": the same two points smaller.
+QFont systemFont();
+QFont smallSystemFont();
+// The named font at a size in points (0: the font's default size).
+QFont namedFont(const QString& name, int pointSize = 0);
+
+// Keeps a control's distances to the chosen edges of its parent as the parent resizes.
+void lockEdges(QWidget* control, bool left, bool top, bool right, bool bottom);
+
+class Label : public QLabel, public ControlEvents {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    QString Text() const { return text_; }
+    void setText(const QString& text);
+    // Plain text only; never takes mouse clicks.
+    void setTextSize(int points);
+    void setFontName(const QString& name); // "System" or "SmallSystem"
+    void setTextColor(const QColor& colour);
+    void setBackgroundColor(const QColor& colour); // an opaque background
+
+private:
+    void applyFont();
+
+    QString text_;
+    QString fontName_ = QStringLiteral("System");
+    int textSize_ = 0;
+};
+
+class PopupMenu : public QComboBox, public ControlEvents {
+    Q_OBJECT
+public:
+    explicit PopupMenu(QWidget* parent = nullptr);
+    // Adding rows chooses nothing and raises no Change; the chosen row stays -1.
+    void AddRow(const QString& text);
+    void AddSeparator();
+    void DeleteAllRows();
+    // Adds the rows of a text whose rows are separated by carriage returns,
+    // each as an ordinary row (a "-" row too); chooses nothing.
+    void setInitialRows(const QString& rowsSeparatedByCR);
+    int ListCount() const { return count(); }
+    QString List(int row) const;
+    int ListIndex() const { return currentIndex(); }
+    // Chooses a row; Change is raised as for a user's choice when the row changes.
+    void setListIndex(int row);
+    // The text of the chosen row; empty when none is chosen.
+    QString Text() const;
+    bool isSeparatorRow(int row) const;
+    std::function<void()> onChange;
+};
+
+class PictureWell : public QWidget, public ControlEvents {
+    Q_OBJECT
+public:
+    explicit PictureWell(QWidget* parent = nullptr);
+    // Shown centred, scaled down only when larger than the well.
+    void setImage(const QImage& image);
+    QImage Image() const { return image_; }
+    // A true result of onMouseDown asks for the matching onMouseUp.
+    std::function<bool(int x, int y)> onMouseDown;
+    std::function<void(int x, int y)> onMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage image_;
+    bool mouseUpWanted_ = false;
+};
+
+class Canvas : public QWidget, public ControlEvents {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+    // Drawn at the top-left corner at its own size, clipped to the canvas.
+    void setBackdrop(const QImage& picture);
+    QImage Backdrop() const { return backdrop_; }
+    // Mouse events: subclasses override, or a window connects the slots.
+    virtual bool Event_MouseDown(int x, int y);
+    virtual void Event_MouseUp(int x, int y);
+    std::function<bool(int x, int y)> onMouseDown;
+    std::function<void(int x, int y)> onMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage backdrop_;
+    bool mouseUpWanted_ = false;
+};
+
+class PushButton : public QPushButton, public ControlEvents {
+    Q_OBJECT
+public:
+    explicit PushButton(QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+    std::function<void()> onAction;
+};
+
+class Separator : public QFrame, public ControlEvents {
+    Q_OBJECT
+public:
+    explicit Separator(QWidget* parent = nullptr);
+};
+
+// A multi-line text area; read-only areas stay selectable.
+class TextArea : public QPlainTextEdit, public ControlEvents {
+    Q_OBJECT
+public:
+    explicit TextArea(QWidget* parent = nullptr);
+    QString Text() const { return text_; }
+    void setText(const QString& text);
+    void setTextSize(int points);
+    void setFontName(const QString& name);
+    void setTextColor(const QColor& colour);
+    void setBackgroundColor(const QColor& colour);
+
+private:
+    void applyFont();
+
+    QString text_;
+    QString fontName_ = QStringLiteral("System");
+    int textSize_ = 0;
+};
+
+} // namespace tk

@@ -1,0 +1,157 @@
+#include "toolkit/MenuBar.h"
+#include "toolkit/Application.h"
+#include "toolkit/ControlMenuHooks.h"
+#include "toolkit/EditCommands.h"
+#include "toolkit/Guard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace tk {
+
+namespace {
+
+// Runs the enable pass of a menu bar before any shortcut is matched.
+class ShortcutEnableFilter : public QObject {
+public:
+    explicit ShortcutEnableFilter(MenuBar* bar)
+        : QObject(bar)
+        , bar_(bar)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride)
+            bar_->runEnablePass();
+        return false;
+    }
+
+private:
+    MenuBar* bar_;
+};
+
+void collect(MenuItem* item, QList<MenuItem*>& out)
+{
+    out.append(item);
+    for (int i = 0; i < item->Count(); ++i)
+        collect(item->Item(i), out);
+}
+
+} // namespace
+
+MenuBar::MenuBar()
+{
+    if (qApp)
+        qApp->installEventFilter(new ShortcutEnableFilter(this));
+}
+
+MenuBar::~MenuBar()
+{
+    // The menus are children of the bar and go with it.
+}
+
+void MenuBar::Append(MenuItem* menu)
+{
+    if (!menu)
+        return;
+    menu->setParent(this);
+    menus_.append(menu);
+}
+
+MenuBar* MenuBar::owning(const QObject* item)
+{
+    for (QObject* o = item ? item->parent() : nullptr; o; o = o->parent())
+        if (auto* bar = qobject_cast<MenuBar*>(o))
+            return bar;
+    return nullptr;
+}
+
+MenuItem* MenuBar::Item(int index) const
+{
+    return index >= 0 && index < menus_.size() ? menus_.at(index) : nullptr;
+}
+
+MenuItem* MenuBar::Child(const QString& name) const
+{
+    for (MenuItem* m : menus_)
+        if (m->Name() == name)
+            return m;
+    return nullptr;
+}
+
+MenuItem* MenuBar::findItem(const QString& name) const
+{
+    for (MenuItem* m : menus_)
+        if (MenuItem* f = m->find(name))
+            return f;
+    return nullptr;
+}
+
+QList<MenuItem*> MenuBar::allItems() const
+{
+    QList<MenuItem*> out;
+    for (MenuItem* m : menus_)
+        collect(m, out);
+    return out;
+}
+
+QMenuBar* MenuBar::createMenuBarWidget(QWidget* parent) const
+{
+    auto* bar = new QMenuBar(parent);
+    for (MenuItem* m : menus_) {
+        m->menu()->setTitle(m->text());
+        bar->addMenu(m->menu());
+    }
+    return bar;
+}
+
+void MenuBar::addShortcutsTo(QWidget* window) const
+{
+    for (MenuItem* item : allItems())
+        if (item->kind() != MenuItemKind::Menu && item->kind() != MenuItemKind::Separator && !window->actions().contains(item))
+            window->addAction(item);
+}
+
+void MenuBar::runEnablePass()
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (MenuItem* item : allItems()) {
+        if (item->kind() == MenuItemKind::Menu)
+            continue;
+        item->setEnabled(item->AutoEnable() || (isEditCommand(item->kind()) && canPerformEdit(item->kind(), focus)));
+    }
+    if (Application* app = Application::current())
+        guarded([app] { app->Event_EnableMenuItems(); });
+    if (ControlMenuHooks* hooks = focusedControlHooks())
+        guarded([hooks] { hooks->Event_EnableMenuItems(); });
+}
+
+void dispatchMenuCommand(MenuItem* item)
+{
+    const QString name = item->Name();
+    if (ControlMenuHooks* hooks = focusedControlHooks(); hooks && hooks->hasMenuHandler(name)) {
+        hooks->invokeMenuHandler(name);
+        return;
+    }
+    Application* app = Application::current();
+    if (app && app->hasMenuHandler(name)) {
+        app->invokeMenuHandler(name);
+        return;
+    }
+    if (item->kind() == MenuItemKind::QuitItem) {
+        if (app)
+            app->Quit();
+        else
+            QCoreApplication::quit();
+        return;
+    }
+    if (isEditCommand(item->kind()))
+        performEdit(item->kind(), QApplication::focusWidget());
+}
+
+} // namespace tk

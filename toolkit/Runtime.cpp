@@ -1,0 +1,79 @@
+#include "toolkit/Runtime.h"
+#include "toolkit/Application.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace tk {
+
+namespace {
+int g_signalPipe[2] = {-1, -1};
+
+extern "C" void onTerminationSignal(int)
+{
+    const char byte = 1;
+    // Only wakes the event loop; the shut-down itself runs there.
+    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[0], &byte, 1);
+}
+} // namespace
+
+struct Runtime::Private {
+    std::unique_ptr<QApplication> qapp;
+    std::unique_ptr<QSocketNotifier> notifier;
+};
+
+Runtime::Runtime(int& argc, char** argv, const QString& name, const QString& version)
+    : d(std::make_unique<Private>())
+{
+    QApplication::setApplicationName(name);
+    QApplication::setApplicationDisplayName(name);
+    QApplication::setApplicationVersion(version);
+    d->qapp = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Runtime::~Runtime()
+{
+    d->notifier.reset();
+    if (g_signalPipe[0] >= 0) {
+        std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGINT, SIG_DFL);
+        ::close(g_signalPipe[0]);
+        ::close(g_signalPipe[1]);
+        g_signalPipe[0] = g_signalPipe[1] = -1;
+    }
+}
+
+int Runtime::exec(Application* app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
+        d->notifier = std::make_unique<QSocketNotifier>(g_signalPipe[1], QSocketNotifier::Read);
+        QObject::connect(d->notifier.get(), &QSocketNotifier::activated, [app] {
+            char buf[16];
+            [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[1], buf, sizeof buf);
+            app->Quit();
+        });
+        struct sigaction sa {};
+        sa.sa_handler = onTerminationSignal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        sigaction(SIGTERM, &sa, nullptr);
+        sigaction(SIGINT, &sa, nullptr);
+    }
+    // The end of the desktop session quits the normal way.
+    QObject::connect(d->qapp.get(), &QGuiApplication::commitDataRequest, [app](QSessionManager&) { app->Quit(); });
+
+    QTimer::singleShot(0, d->qapp.get(), [app] { app->runOpenSteps(); });
+    int status = 0;
+    if (!app->quitRequested())
+        status = QApplication::exec();
+    app->runCloseStep();
+    return status;
+}
+
+} // namespace tk

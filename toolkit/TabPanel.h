@@ -1,0 +1,55 @@
+// Tab panel whose page controls are placed in window coordinates: the panel
+// converts them to page coordinates, and again whenever the panel or a page
+// moves or resizes, so every control stays where the window design put it.
+#pragma once
+
+#include "toolkit/ControlEvents.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QRect>
+#include <QTabWidget>
+#include <functional>
+
+namespace tk {
+
+class TabPanel : public QTabWidget, public ControlEvents {
+    Q_OBJECT
+public:
+    explicit TabPanel(QWidget* parent = nullptr);
+
+    // The page on show, 0 to PanelCount() - 1.
+    int Value() const { return currentIndex(); }
+    void setValue(int page) { setCurrentIndex(page); }
+    int PanelCount() const { return count(); }
+
+    // Adds a page; adding chooses nothing and raises no Change.
+    void appendPage(const QString& caption);
+    // Change is raised from now on, whenever the page changes, by code or user.
+    void connectChange();
+    std::function<void()> onChange;
+
+    // Puts control on a page at a rectangle given in window coordinates.
+    void place(QWidget* control, int page, const QRect& windowRect);
+    // The rectangle a control was given, in window coordinates.
+    QRect windowRect(const QWidget* control) const;
+    // The page a control lies on, or -1.
+    int pageOf(const QWidget* control) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void relayout();
+
+    struct Placed {
+        QPointer<QWidget> control;
+        int page = 0;
+        QRect rect;
+    };
+    QList<Placed> placed_;
+    bool changeConnected_ = false;
+};
+
+} // namespace tk

@@ -1,0 +1,50 @@
+#include "toolkit/TextField.h"
+#include "toolkit/Guard.h"
+
+namespace tk {
+
+TextField::TextField(QWidget* parent)
+    : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (onTextChange)
+            guarded(onTextChange);
+    });
+}
+
+int TextField::SelStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void TextField::setSelStart(int start)
+{
+    deselect();
+    setCursorPosition(start);
+}
+
+void TextField::setSelLength(int length)
+{
+    const int start = SelStart();
+    if (length <= 0) {
+        setCursorPosition(start);
+        return;
+    }
+    setSelection(start, length);
+}
+
+void TextField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (onGotFocus)
+        guarded(onGotFocus);
+}
+
+void TextField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (onLostFocus)
+        guarded(onLostFocus);
+}
+
+} // namespace tk

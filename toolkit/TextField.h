@@ -1,0 +1,37 @@
+// Single-line text field with the program's events: TextChange (every change,
+// typed or set by code), GotFocus and LostFocus.
+#pragma once
+
+#include "toolkit/ControlEvents.h"
+#include "toolkit/ControlMenuHooks.h"
+
+#include <QLineEdit>
+#include <functional>
+
+namespace tk {
+
+class TextField : public QLineEdit, public ControlEvents, public ControlMenuHooks {
+    Q_OBJECT
+public:
+    explicit TextField(QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+    void setText(const QString& text) { QLineEdit::setText(text); }
+    bool ReadOnly() const { return isReadOnly(); }
+    void setReadOnly(bool on) { QLineEdit::setReadOnly(on); }
+
+    int SelStart() const;
+    int SelLength() const { return int(selectedText().size()); }
+    void setSelStart(int start);
+    void setSelLength(int length);
+
+    std::function<void()> onTextChange;
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+} // namespace tk

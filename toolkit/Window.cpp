@@ -1,0 +1,293 @@
+#include "toolkit/Window.h"
+#include "toolkit/Application.h"
+#include "toolkit/ControlEvents.h"
+#include "toolkit/Guard.h"
+#include "toolkit/MenuBar.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+
+namespace tk {
+
+namespace {
+
+QList<QPointer<Window>>& registry()
+{
+    static QList<QPointer<Window>> list;
+    return list;
+}
+
+void prune()
+{
+    registry().removeIf([](const QPointer<Window>& w) { return w.isNull() || !w->isOpen(); });
+}
+
+void removeFromRegistry(Window* w)
+{
+    registry().removeIf([w](const QPointer<Window>& p) { return p.isNull() || p.data() == w; });
+}
+
+bool g_quitOnLastWindowClosed = true;
+int g_screenWidthOverride = 0;
+int g_staggerCount = 0;
+
+QRect availableArea(const QWidget* around)
+{
+    QScreen* screen = around && around->screen() ? around->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+} // namespace
+
+int WindowCount()
+{
+    prune();
+    return int(registry().size());
+}
+
+Window* WindowAt(int index)
+{
+    prune();
+    return index >= 0 && index < registry().size() ? registry().at(index).data() : nullptr;
+}
+
+void moveToFront(Window* window)
+{
+    if (!window || !window->isOpen())
+        return;
+    removeFromRegistry(window);
+    registry().prepend(window);
+}
+
+void setQuitOnLastWindowClosed(bool on)
+{
+    g_quitOnLastWindowClosed = on;
+}
+
+bool quitOnLastWindowClosed()
+{
+    return g_quitOnLastWindowClosed;
+}
+
+int mainScreenAvailableWidth()
+{
+    if (g_screenWidthOverride > 0)
+        return g_screenWidthOverride;
+    return availableArea(nullptr).width();
+}
+
+void setMainScreenAvailableWidthOverride(int width)
+{
+    g_screenWidthOverride = width;
+}
+
+Window::Window()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("content"));
+    content_->installEventFilter(this);
+    setCentralWidget(content_);
+}
+
+Window::~Window()
+{
+    open_ = false;
+    removeFromRegistry(this);
+}
+
+void Window::construct()
+{
+    open_ = true;
+    registry().prepend(this);
+    Layout();
+    if (Application* app = Application::current(); app && app->menuBar())
+        app->menuBar()->addShortcutsTo(this);
+    CreateControls();
+    for (QWidget* child : content_->findChildren<QWidget*>())
+        if (auto* c = dynamic_cast<ControlEvents*>(child))
+            guarded([c] { c->Event_Open(); });
+    place();
+    Application* app = Application::current();
+    const bool deferred = app && !app->opened();
+    if (!deferred)
+        runOpenStep();
+    if (open_ && design_.visible)
+        Show();
+}
+
+void Window::runOpenStep()
+{
+    if (openStepDone_)
+        return;
+    openStepDone_ = true;
+    guarded([this] { Event_Open(); });
+}
+
+bool Window::Event_MouseDown(int, int)
+{
+    return false;
+}
+
+void Window::Event_MouseUp(int, int) {}
+
+void Window::applyDesign(const WindowDesign& d)
+{
+    design_ = d;
+    setWindowTitle(d.title);
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint;
+    if (d.closeButton)
+        flags |= Qt::WindowCloseButtonHint;
+    if (d.minimizeButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (d.zoomButton && d.resizable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+    if (d.resizable) {
+        content_->setMinimumSize(d.minWidth, d.minHeight);
+        content_->setMaximumSize(d.maxWidth, d.maxHeight);
+        content_->resize(std::max(d.width, d.minWidth), std::max(d.height, d.minHeight));
+    } else {
+        content_->setFixedSize(d.width, d.height);
+    }
+    if (d.background) {
+        QPalette pal = content_->palette();
+        pal.setColor(QPalette::Window, *d.background);
+        content_->setPalette(pal);
+        content_->setAutoFillBackground(true);
+    }
+    adjustSize();
+    if (d.resizable)
+        resize(std::max(d.width, d.minWidth), std::max(d.height, d.minHeight) + (QMainWindow::menuWidget() ? QMainWindow::menuWidget()->sizeHint().height() : 0));
+    else
+        setFixedSize(sizeHint());
+}
+
+void Window::setMenuBar(MenuBar* bar)
+{
+    menuBar_ = bar;
+    if (bar)
+        QMainWindow::setMenuBar(bar->createMenuBarWidget(this));
+    if (!design_.resizable && content_->minimumWidth() == content_->maximumWidth())
+        setFixedSize(sizeHint());
+}
+
+void Window::place()
+{
+    const QSize size = this->size();
+    QRect area;
+    QPoint topLeft;
+    switch (design_.placement) {
+    case Placement::Default: {
+        area = availableArea(nullptr);
+        const int step = 24 * (g_staggerCount++ % 8);
+        topLeft = area.topLeft() + QPoint(40 + step, 40 + step);
+        break;
+    }
+    case Placement::MainScreenCentered:
+        area = availableArea(nullptr);
+        topLeft = area.center() - QPoint(size.width() / 2, size.height() / 2);
+        break;
+    case Placement::ParentScreenCentered:
+        area = availableArea(parentWidget());
+        topLeft = area.center() - QPoint(size.width() / 2, size.height() / 2);
+        break;
+    }
+    move(topLeft);
+}
+
+void Window::Show()
+{
+    if (!open_)
+        return;
+    show();
+    raise();
+    activateWindow();
+    moveToFront(this);
+}
+
+void Window::Close()
+{
+    close();
+}
+
+int Window::Left() const
+{
+    return geometry().x();
+}
+
+int Window::Top() const
+{
+    return geometry().y();
+}
+
+int Window::Width() const
+{
+    return geometry().width();
+}
+
+int Window::Height() const
+{
+    return geometry().height();
+}
+
+void Window::setLeft(int left)
+{
+    QRect g = geometry();
+    g.moveLeft(left);
+    setGeometry(g);
+}
+
+void Window::setTop(int top)
+{
+    QRect g = geometry();
+    g.moveTop(top);
+    setGeometry(g);
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    const bool wasOpen = open_;
+    open_ = false;
+    removeFromRegistry(this);
+    if (wasOpen && g_quitOnLastWindowClosed && WindowCount() == 0)
+        if (Application* app = Application::current())
+            app->Quit();
+}
+
+void Window::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        moveToFront(this);
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == content_) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* me = static_cast<QMouseEvent*>(event);
+            const QPoint p = me->position().toPoint();
+            mouseUpWanted_ = guarded([&] { return Event_MouseDown(p.x(), p.y()); });
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && mouseUpWanted_) {
+            mouseUpWanted_ = false;
+            auto* me = static_cast<QMouseEvent*>(event);
+            const QPoint p = me->position().toPoint();
+            guarded([&] { Event_MouseUp(p.x(), p.y()); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace tk

@@ -1,0 +1,135 @@
+// Top-level windows built from design values, and the registry of open
+// windows in front-to-back order (window 0 is the front one). The registry is
+// kept by the toolkit itself, not read back from the window system.
+#pragma once
+
+#include <QColor>
+#include <QMainWindow>
+#include <QString>
+#include <optional>
+
+namespace tk {
+
+class MenuBar;
+
+enum class Placement {
+    Default,              // a staggered place that the toolkit picks at creation
+    MainScreenCentered,   // centred in the main screen's available area
+    ParentScreenCentered, // centred in the available area of the parent window's screen
+};
+
+struct WindowDesign {
+    QString title;
+    int width = 300;
+    int height = 300;
+    int minWidth = 0;
+    int minHeight = 0;
+    int maxWidth = 32000;
+    int maxHeight = 32000;
+    bool resizable = true;
+    bool minimizeButton = true;
+    bool zoomButton = true;
+    bool closeButton = true;
+    Placement placement = Placement::Default;
+    bool visible = true;
+    std::optional<QColor> background;
+};
+
+class Window : public QMainWindow {
+    Q_OBJECT
+public:
+    Window();
+    ~Window() override;
+
+    // Builds the window: registers it, runs Layout and CreateControls, the
+    // controls' open events, then the open step (deferred while the
+    // application has not opened yet), and shows it if its design says so.
+    void construct();
+
+    virtual void Layout() {}
+    virtual void CreateControls() {}
+    virtual void Event_Open() {}
+    // Clicks on the window's own background.
+    virtual bool Event_MouseDown(int x, int y);
+    virtual void Event_MouseUp(int x, int y);
+
+    void applyDesign(const WindowDesign& design);
+    const WindowDesign& design() const { return design_; }
+    // Shows the menu bar in this window.
+    void setMenuBar(MenuBar* bar);
+    MenuBar* menuBarModel() const { return menuBar_; }
+
+    // The area in which controls are placed (window coordinates of the design).
+    QWidget* content() const { return content_; }
+
+    // Brings the window to the front, showing it if hidden.
+    void Show();
+    // Closes the window; it leaves the window list at once.
+    void Close();
+    bool isOpen() const { return open_; }
+
+    // Left, top and width of the content area in global coordinates.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void setLeft(int left);
+    void setTop(int top);
+
+    // A control of this window by name.
+    template <class T>
+    T* control(const QString& name) const { return findChild<T*>(name); }
+
+    void runOpenStep();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+
+    QWidget* content_ = nullptr;
+    MenuBar* menuBar_ = nullptr;
+    WindowDesign design_;
+    bool open_ = false;
+    bool openStepDone_ = false;
+    bool mouseUpWanted_ = false;
+};
+
+// The registry of open windows.
+int WindowCount();
+Window* WindowAt(int index);   // null when out of range
+void moveToFront(Window* window);
+
+// The open window of class T (including one under construction), or null.
+template <class T>
+T* openWindowOf()
+{
+    for (int i = 0; i < WindowCount(); ++i)
+        if (T* w = qobject_cast<T*>(WindowAt(i)))
+            return w;
+    return nullptr;
+}
+
+// The open window of class T, or a new one, constructed.
+template <class T>
+T* singleInstance()
+{
+    if (T* w = openWindowOf<T>())
+        return w;
+    T* w = new T;
+    w->construct();
+    return w;
+}
+
+// Closing the last window quits the application (on by default; tests turn it off).
+void setQuitOnLastWindowClosed(bool on);
+bool quitOnLastWindowClosed();
+
+// The main screen's available width; tests may substitute it (0 restores the real one).
+int mainScreenAvailableWidth();
+void setMainScreenAvailableWidthOverride(int width);
+
+} // namespace tk
