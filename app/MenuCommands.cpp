@@ -1,5 +1,7 @@
 // The nine application-level menu commands.
 #include "app/orbivox.h"
+#include "infowindows/AboutDialog.h"
+#include "infowindows/TextWindows.h"
 #include "mainwindow/MainWindow.h"
 #include "orbivox_config.h"
 #include "toolkit/MessageBox.h"
@@ -53,11 +55,13 @@ bool orbivox::_FileClose_Action()
 
 bool orbivox::_Appleaboutmenu_Action()
 {
+    instance::AboutDialog()->Show();
     return false;
 }
 
 bool orbivox::_MenuHelpOrbivoxHelp_Action()
 {
+    instance::ReadMeWindow()->Show();
     return true;
 }
 

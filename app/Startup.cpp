@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 #include "orbivox_config.h"
 #include "toolkit/Runtime.h"
+#include "toolkit/SingleInstance.h"
 
 #include <array>
 #include <memory>
@@ -48,6 +49,17 @@ orbivox* createApplication()
 int runOrbivox(int argc, char** argv)
 {
     tk::Runtime runtime(argc, argv, QStringLiteral("Orbivox"), QStringLiteral(ORBIVOX_VERSION));
+    // A second launch asks the running program to reopen and ends before it
+    // creates anything of its own.
+    tk::SingleInstance single(QStringLiteral("orbivox"));
+    if (!single.becomeRunningInstance()) {
+        single.askRunningInstanceToReopen();
+        return 0;
+    }
     std::unique_ptr<orbivox> app(createApplication());
+    single.onReopen = [] {
+        if (App())
+            App()->deliverAppleEvent(QStringLiteral("aevt"), QStringLiteral("rapp"));
+    };
     return runtime.exec(app.get());
 }

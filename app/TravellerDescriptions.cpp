@@ -1,5 +1,7 @@
 #include "app/TravellerDescriptions.h"
 
+#include <QStringList>
+
 #include <array>
 
 namespace {
@@ -73,11 +75,9 @@ constexpr std::array<const char *, 17> kDescriptions = {
 
 QString travellerDescriptionText()
 {
-    QString text;
-    for (const char *description : kDescriptions) {
-        if (!text.isEmpty())
-            text += QStringLiteral("@@@");
-        text += QString::fromLatin1(description);
-    }
-    return text;
+    QStringList paragraphs;
+    paragraphs.reserve(static_cast<qsizetype>(kDescriptions.size()));
+    for (const char *description : kDescriptions)
+        paragraphs << QString::fromLatin1(description);
+    return paragraphs.join(QStringLiteral("@@@"));
 }

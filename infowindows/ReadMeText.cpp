@@ -23,7 +23,7 @@ The sky asks nothing of us but a moment of attention,
 System Requirements
 
 Orbivox )TXT" ORBIVOX_VERSION R"TXT( runs on Linux. It was built and tested on Debian 12 ("bookworm") with Qt 6.4, and it should run on any current Linux distribution that offers Qt 6.4 or later, on an X11 or Wayland desktop.
-Building Orbivox from its source needs a C++20 compiler, CMake 3.25 or later and the Qt 6 development files (on Debian, the package qt6-base-dev).
+Building Orbivox from its source needs a C++20 compiler, CMake 3.25 or later, Ninja and the Qt 6 development files (on Debian, the package qt6-base-dev).
 Orbivox needs only a few megabytes of disk space and very little memory.
 A screen of at least 1024 x 768 pixels is recommended, so that the explanation windows fit beside the main window.
 No internet connection is needed. The two web commands of the Help menu open your web browser, and only they need a connection.
@@ -44,21 +44,21 @@ We would love to hear from you. If Orbivox helps you teach, learn or simply wond
 
 Setup
 
-Orbivox comes as a source archive. Unpack it with your file manager or with the tar command. The unpacked folder holds the source code of the program, its pictures and this read-me.
+Orbivox comes as a source archive. Unpack it with your file manager or with the tar command. The unpacked folder holds the source code of the program, its pictures and a README file with the same build commands.
 
 To build Orbivox, open a terminal in the unpacked folder and run these two commands:
-    cmake -S . -B build
+    cmake -S . -B build -G Ninja
     cmake --build build
 The finished program is build/bin/orbivox, with its pictures in build/Resources, and you can start it from there.
-If CMake cannot find Qt, install the tools and the development files first, on Debian with:
-    sudo apt install cmake g++ qt6-base-dev
+If the tools or the Qt development files are missing, the script that comes with the source installs them on Debian:
+    scripts/install-deps
 
 To install Orbivox for every user of the computer, run:
-    sudo cmake --install build
-This puts the program and its pictures under /usr/local/lib/orbivox, with a link named /usr/local/bin/orbivox and a desktop entry, so that Orbivox appears in the application menu of your desktop. To install it somewhere else, add --prefix followed by the folder of your choice; everything then goes under that folder in the same way.
+    sudo cmake --install build --prefix /usr/local
+This puts the program and its pictures under /usr/local/lib/orbivox, with a link named /usr/local/bin/orbivox, a desktop entry and an icon, so that Orbivox appears in the Education section of your desktop's application menu. To install it somewhere else, give another folder after --prefix; everything then goes under that folder in the same way.
 To remove an installed Orbivox, delete the files listed in build/install_manifest.txt, which CMake writes during the installation.
 
-Orbivox keeps three small settings (the page you used last, the number of launches and the version) in the file com.tamsora.orbivox.preferences in your configuration folder, normally ~/.config. Nothing else is written to your disk, and Orbivox never connects to the internet on its own.
+Orbivox keeps three small settings (the page you used last, the number of launches and the version) in the file com.tamsora.orbivox.preferences in your configuration folder, normally ~/.config. Nothing else is written to your disk, and Orbivox never connects to the internet on its own. If you start Orbivox while it is already running, the running Orbivox comes to the front instead.
 
 
 

@@ -105,7 +105,10 @@ const TextWindowDesign& readMeDesign()
 }
 
 // The area's place in a window of the given size, keeping the designed
-// distances to all four edges of the designed window.
+// distances to all four edges of the designed window. The area is placed
+// against the content's size at the moment it is created (which need not be
+// the size the window opens at yet), so that the edge lock records exactly
+// the designed distances and keeps them from then on.
 QRect areaGeometry(const TextWindowDesign& d, const QSize& windowSize)
 {
     const int rightMargin = d.window.width - (d.area.x() + d.area.width());

@@ -6,6 +6,400 @@
 #include "mainwindow/selectEditField.h"
 #include "toolkit/Controls.h"
 #include "toolkit/TabPanel.h"
+#include "toolkit/TextServices.h"
+
+#include <QColor>
+#include <array>
+#include <variant>
+
+namespace {
+
+// ---- the design ------------------------------------------------------------
+
+enum class Kind { Label, NumberField, PopupMenu, Separator, PictureWell, PushButton, WorldIcon, ComparisonBox };
+enum class Align { Default, Left, Right, Centre };
+
+// Design flags of a control.
+enum Flag : unsigned {
+    None = 0,
+    Wraps = 1,       // a multi-line label
+    SmallFont = 2,   // "SmallSystem" in place of "System"
+    ReadOnly = 4,    // a number field the user cannot type into
+};
+
+struct ControlDesign {
+    const char* name;
+    Kind kind;
+    int page;
+    QRect rect;                 // window coordinates; a world icon takes its place from the grid
+    const char* text = "";      // label text, button caption or pop-up rows (separated by CR)
+    Align align = Align::Default;
+    unsigned flags = None;
+    int textSize = 0;           // points; 0 keeps the font's default size
+    int startRow = 0;           // pop-up menus
+};
+
+constexpr int Weight = 0, Size = 1, Year = 2, Travel = 3;
+
+const char* const mainTabsCaptions = "Weight Conversions\rSize Comparisons\rYear Conversions\rTravel Times";
+constexpr QRect mainTabsRect(-2, 6, 580, 457);
+
+const char* const travelNote =
+    "These travel times assume the shortest possible distance between the two planets, taken as the difference "
+    "of their semi-major axes. This makes them too short, because the planets are always moving and most "
+    "travellers cannot keep up the listed speed for a whole journey. For extremely low and extremely high speeds "
+    "the result is still a good approximation. For modern interplanetary spacecraft, whose flight path can stray "
+    "far from a straight line, the actual flight time may be considerably longer.";
+
+// The 88 controls on the pages, in creation order.
+const std::array<ControlDesign, 88> controlDesigns{{
+    {"StaticText1", Kind::Label, Weight, {16, 47, 169, 17}, "If something weighs ", Align::Right},
+    {"EditField1", Kind::NumberField, Weight, {189, 44, 87, 22}},
+    {"PopupMenu1", Kind::PopupMenu, Weight, {284, 44, 141, 20}},
+    {"StaticText4", Kind::Label, Weight, {430, 46, 124, 18}, "on Earth,", Align::Left},
+    {"StaticText2", Kind::Label, Weight, {38, 74, 226, 20}, "how much would it weigh on", Align::Right, Wraps},
+    {"PlanetPopup", Kind::PopupMenu, Weight, {270, 72, 124, 20}},
+    {"StaticText6", Kind::Label, Weight, {404, 73, 60, 16}, "?", Align::Left},
+    {"Separator2", Kind::Separator, Weight, {13, 103, 550, 4}},
+    {"ImageWell1", Kind::PictureWell, Weight, {66, 118, 155, 155}},
+    {"planetDescriptionStatic", Kind::Label, Weight, {249, 124, 263, 152}, "", Align::Left, Wraps, 11},
+    {"StaticText3", Kind::Label, Weight, {13, 293, 123, 18}, "Answer:", Align::Right},
+    {"EditField2", Kind::NumberField, Weight, {142, 290, 97, 22}, "", Align::Default, ReadOnly},
+    {"PopupMenu3", Kind::PopupMenu, Weight, {247, 291, 141, 20}},
+    {"StaticText7", Kind::Label, Weight, {394, 293, 149, 16}, "on Earth.", Align::Left},
+    {"Separator1", Kind::Separator, Weight, {13, 335, 550, 4}},
+    {"StaticText8", Kind::Label, Weight, {7, 353, 561, 39},
+     "An object's weight is determined by its mass, the planet's mass, and the planet's radius.", Align::Centre, Wraps | SmallFont},
+    {"PushButton2", Kind::PushButton, Weight, {50, 383, 210, 20}, "Weight and Mass…"},
+    {"MercuryCanvas", Kind::WorldIcon, Size, {}},
+    {"VenusCanvas", Kind::WorldIcon, Size, {}},
+    {"EarthCanvas", Kind::WorldIcon, Size, {}},
+    {"MarsCanvas", Kind::WorldIcon, Size, {}},
+    {"JupiterCanvas", Kind::WorldIcon, Size, {}},
+    {"SaturnCanvas", Kind::WorldIcon, Size, {}},
+    {"UranusCanvas", Kind::WorldIcon, Size, {}},
+    {"NeptuneCanvas", Kind::WorldIcon, Size, {}},
+    {"MoonCanvas", Kind::WorldIcon, Size, {}},
+    {"ioCanvas", Kind::WorldIcon, Size, {}},
+    {"europaCanvas", Kind::WorldIcon, Size, {}},
+    {"ganymedeCanvas", Kind::WorldIcon, Size, {}},
+    {"callistoCanvas", Kind::WorldIcon, Size, {}},
+    {"MimasCanvas", Kind::WorldIcon, Size, {}},
+    {"EnceladusCanvas", Kind::WorldIcon, Size, {}},
+    {"TethysCanvas", Kind::WorldIcon, Size, {}},
+    {"DioneCanvas", Kind::WorldIcon, Size, {}},
+    {"RheaCanvas", Kind::WorldIcon, Size, {}},
+    {"TitanCanvas", Kind::WorldIcon, Size, {}},
+    {"IapetusCanvas", Kind::WorldIcon, Size, {}},
+    {"MirandaCanvas", Kind::WorldIcon, Size, {}},
+    {"UmbrielCanvas", Kind::WorldIcon, Size, {}},
+    {"TitaniaCanvas", Kind::WorldIcon, Size, {}},
+    {"OberonCanvas", Kind::WorldIcon, Size, {}},
+    {"TritonCanvas", Kind::WorldIcon, Size, {}},
+    {"instructionsText", Kind::Label, Size, {41, 180, 497, 35},
+     "Drag up to three planets or moons from above to the\rboxes below to see their true relative sizes.", Align::Centre, Wraps | SmallFont},
+    {"dropCanvas1", Kind::ComparisonBox, Size, {43, 220, 150, 150}},
+    {"dropCanvas2", Kind::ComparisonBox, Size, {213, 220, 150, 150}},
+    {"dropCanvas3", Kind::ComparisonBox, Size, {382, 220, 150, 150}},
+    {"description1", Kind::Label, Size, {43, 374, 139, 50}, "", Align::Left, Wraps, 12},
+    {"description2", Kind::Label, Size, {213, 374, 139, 50}, "", Align::Left, Wraps, 12},
+    {"description3", Kind::Label, Size, {382, 374, 139, 50}, "", Align::Left, Wraps, 12},
+    {"PushButton4", Kind::PushButton, Year, {50, 383, 210, 20}, "The Lengths of Years…"},
+    {"inputYearsField", Kind::NumberField, Year, {210, 44, 87, 22}},
+    {"outputYearsField", Kind::NumberField, Year, {142, 290, 97, 22}, "", Align::Default, ReadOnly},
+    {"StaticText9", Kind::Label, Year, {279, 74, 268, 20}, "years old would it be?", Align::Left, Wraps},
+    {"PopupAdjectives", Kind::PopupMenu, Year, {114, 72, 153, 20}},
+    {"StaticText10", Kind::Label, Year, {20, 47, 184, 17}, "If something is", Align::Right},
+    {"StaticText11", Kind::Label, Year, {13, 293, 123, 18}, "Answer:", Align::Right},
+    {"yearImagewell", Kind::PictureWell, Year, {66, 118, 155, 155}},
+    {"StaticText12", Kind::Label, Year, {304, 47, 245, 18}, "Earth years old, how many", Align::Left},
+    {"SunCanvas", Kind::WorldIcon, Size, {}},
+    {"yearUnitField", Kind::Label, Year, {251, 293, 225, 16}, "martian years.", Align::Left},
+    {"StaticText13", Kind::Label, Year, {0, 353, 575, 39},
+     "The length of a planet's year is the amount of time it takes the planet to orbit its sun once.", Align::Centre, Wraps | SmallFont},
+    {"Separator3", Kind::Separator, Year, {13, 335, 550, 4}},
+    {"Separator4", Kind::Separator, Year, {13, 103, 550, 4}},
+    {"yearDataField", Kind::Label, Year, {249, 123, 306, 167}, "", Align::Left, Wraps, 12},
+    {"PushButton1", Kind::PushButton, Year, {300, 383, 210, 20}, "Property Glossary…"},
+    {"StaticText15", Kind::Label, Travel, {45, 74, 226, 20}, "if travelling at the speed of a", Align::Right, Wraps},
+    {"PopupCraft", Kind::PopupMenu, Travel, {276, 72, 206, 20}},
+    {"Separator5", Kind::Separator, Travel, {13, 103, 550, 4}},
+    {"StaticText17", Kind::Label, Travel, {168, 230, 226, 20}, "Distance to destination:", Align::Right, Wraps},
+    {"PopupDistanceDestination", Kind::PopupMenu, Travel, {402, 253, 153, 20},
+     "kilometers\rmiles\r-\rastronomical units\rlight years\rparsecs"},
+    {"Separator6", Kind::Separator, Travel, {13, 335, 550, 4}},
+    {"StaticText18", Kind::Label, Travel, {141, 290, 123, 18}, "Answer:", Align::Right},
+    {"yearUnitField1", Kind::Label, Travel, {251, 317, 225, 16}, "times are for Earth years, etc.", Align::Left, Wraps | SmallFont},
+    {"travelImagewell", Kind::PictureWell, Travel, {66, 118, 155, 155}},
+    {"MakemakeCanvas", Kind::WorldIcon, Size, {}},
+    {"CeresCanvas", Kind::WorldIcon, Size, {}},
+    {"PlutoCanvas", Kind::WorldIcon, Size, {}},
+    {"HaumeaCanvas", Kind::WorldIcon, Size, {}},
+    {"ErisCanvas", Kind::WorldIcon, Size, {}},
+    {"ArielCanvas", Kind::WorldIcon, Size, {}},
+    {"StaticText14", Kind::Label, Travel, {8, 47, 359, 17}, "How long would it take to travel from the Earth to", Align::Right},
+    {"StaticText20", Kind::Label, Travel, {488, 74, 36, 20}, "?", Align::Left, Wraps},
+    {"outputTravelTimeField", Kind::NumberField, Travel, {276, 288, 114, 22}, "", Align::Right, ReadOnly},
+    {"craftDescriptionField", Kind::Label, Travel, {249, 119, 306, 99}, "", Align::Left, Wraps | SmallFont},
+    {"PopupDestination", Kind::PopupMenu, Travel, {375, 44, 153, 20}},
+    {"StaticText21", Kind::Label, Travel, {13, 345, 550, 68}, travelNote, Align::Centre, Wraps | SmallFont},
+    {"planetDistanceFromEarthStatic", Kind::Label, Travel, {229, 256, 165, 20}, "", Align::Right, Wraps},
+    {"PopupTime", Kind::PopupMenu, Travel, {402, 289, 153, 20}, "hours\rdays\ryears\rdecades\rcenturies", Align::Default, None, 0, 1},
+}};
+
+// The world icons' grid on the size page: column k at left 49 + 44k, the rows
+// at tops 48, 90 and 132; each name is also the icon's help tag.
+constexpr int iconSize = 38;
+constexpr int iconGridLeft = 49;
+constexpr int iconGridStep = 44;
+const std::array<int, 3> iconRowTops{48, 90, 132};
+const std::array<std::array<const char*, 11>, 3> iconGrid{{
+    {"Sun", "Mercury", "Venus", "Earth", "Mars", "Ceres", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"},
+    {"Haumea", "Makemake", "Eris", "Moon", "Io", "Europa", "Ganymede", "Callisto", "Mimas", "Enceladus", "Tethys"},
+    {"Dione", "Rhea", "Titan", "Iapetus", "Miranda", "Ariel", "Umbriel", "Titania", "Oberon", "Triton", nullptr},
+}};
+
+// The keyboard orders of the pages.
+const std::array<const char*, 7> weightKeyboardOrder{
+    "EditField1", "PopupMenu1", "PlanetPopup", "ImageWell1", "EditField2", "PopupMenu3", "PushButton2"};
+const std::array<const char*, 6> yearKeyboardOrder{
+    "PushButton4", "inputYearsField", "outputYearsField", "PopupAdjectives", "yearImagewell", "PushButton1"};
+const std::array<const char*, 6> travelKeyboardOrder{
+    "PopupCraft", "PopupDistanceDestination", "PopupTime", "travelImagewell", "outputTravelTimeField", "PopupDestination"};
+
+// ---- the wiring --------------------------------------------------------------
+
+enum class Event { Change, LostFocus, GotFocus, TextChange, MouseDown, MouseUp, Action };
+
+using Handler = std::variant<void (MainWindow::*)(tk::TabPanel*), void (MainWindow::*)(selectEditField*),
+                             void (MainWindow::*)(tk::PopupMenu*), bool (MainWindow::*)(tk::PictureWell*, int, int),
+                             void (MainWindow::*)(tk::PictureWell*, int, int), void (MainWindow::*)(tk::PushButton*)>;
+
+struct Wire {
+    const char* control;
+    Event event;
+    Handler handler;
+};
+
+// Each control event and the window's handler it reaches, in connection order.
+const std::array<Wire, 22> wiring{{
+    {"MainTabs", Event::Change, &MainWindow::MainTabs_Change},
+    {"EditField1", Event::LostFocus, &MainWindow::EditField1_LostFocus},
+    {"EditField1", Event::GotFocus, &MainWindow::EditField1_GotFocus},
+    {"EditField1", Event::TextChange, &MainWindow::EditField1_TextChange},
+    {"PopupMenu1", Event::Change, &MainWindow::PopupMenu1_Change},
+    {"PlanetPopup", Event::Change, &MainWindow::PlanetPopup_Change},
+    {"ImageWell1", Event::MouseDown, &MainWindow::ImageWell1_MouseDown},
+    {"ImageWell1", Event::MouseUp, &MainWindow::ImageWell1_MouseUp},
+    {"PopupMenu3", Event::Change, &MainWindow::PopupMenu3_Change},
+    {"PushButton2", Event::Action, &MainWindow::PushButton2_Action},
+    {"PushButton4", Event::Action, &MainWindow::PushButton4_Action},
+    {"inputYearsField", Event::TextChange, &MainWindow::inputYearsField_TextChange},
+    {"PopupAdjectives", Event::Change, &MainWindow::PopupAdjectives_Change},
+    {"yearImagewell", Event::MouseDown, &MainWindow::yearImagewell_MouseDown},
+    {"yearImagewell", Event::MouseUp, &MainWindow::yearImagewell_MouseUp},
+    {"PushButton1", Event::Action, &MainWindow::PushButton1_Action},
+    {"PopupCraft", Event::Change, &MainWindow::PopupCraft_Change},
+    {"PopupDistanceDestination", Event::Change, &MainWindow::PopupDistanceDestination_Change},
+    {"travelImagewell", Event::MouseDown, &MainWindow::travelImagewell_MouseDown},
+    {"travelImagewell", Event::MouseUp, &MainWindow::travelImagewell_MouseUp},
+    {"PopupDestination", Event::Change, &MainWindow::PopupDestination_Change},
+    {"PopupTime", Event::Change, &MainWindow::PopupTime_Change},
+}};
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+
+// Connects one event of a control to its handler on the window.
+void connectEvent(MainWindow* window, QWidget* control, const Wire& wire)
+{
+    std::visit(Overloaded{
+                   [&](void (MainWindow::*h)(tk::TabPanel*)) {
+                       auto* c = static_cast<tk::TabPanel*>(control);
+                       c->onChange = [window, c, h] { (window->*h)(c); };
+                   },
+                   [&](void (MainWindow::*h)(selectEditField*)) {
+                       auto* c = static_cast<selectEditField*>(control);
+                       std::function<void()> slot = [window, c, h] { (window->*h)(c); };
+                       if (wire.event == Event::LostFocus)
+                           c->onLostFocus = slot;
+                       else if (wire.event == Event::GotFocus)
+                           c->onGotFocus = slot;
+                       else
+                           c->onTextChange = slot;
+                   },
+                   [&](void (MainWindow::*h)(tk::PopupMenu*)) {
+                       auto* c = static_cast<tk::PopupMenu*>(control);
+                       c->onChange = [window, c, h] { (window->*h)(c); };
+                   },
+                   [&](bool (MainWindow::*h)(tk::PictureWell*, int, int)) {
+                       auto* c = static_cast<tk::PictureWell*>(control);
+                       c->onMouseDown = [window, c, h](int x, int y) { return (window->*h)(c, x, y); };
+                   },
+                   [&](void (MainWindow::*h)(tk::PictureWell*, int, int)) {
+                       auto* c = static_cast<tk::PictureWell*>(control);
+                       c->onMouseUp = [window, c, h](int x, int y) { (window->*h)(c, x, y); };
+                   },
+                   [&](void (MainWindow::*h)(tk::PushButton*)) {
+                       auto* c = static_cast<tk::PushButton*>(control);
+                       c->onAction = [window, c, h] { (window->*h)(c); };
+                   },
+               },
+               wire.handler);
+}
+
+void connectEvents(MainWindow* window, QWidget* control)
+{
+    for (const Wire& wire : wiring)
+        if (control->objectName() == QLatin1String(wire.control))
+            connectEvent(window, control, wire);
+}
+
+// ---- making the controls -----------------------------------------------------
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+Qt::Alignment alignment(Align align)
+{
+    switch (align) {
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Centre:
+        return Qt::AlignHCenter;
+    case Align::Left:
+    case Align::Default:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+// The world of the grid that an icon shows, and its place.
+struct GridPlace {
+    QString world;
+    QRect rect;
+};
+
+GridPlace gridPlace(const QString& iconName)
+{
+    const QString world = dragPlanetCanvas::worldNameOf(iconName);
+    for (size_t row = 0; row < iconGrid.size(); ++row)
+        for (size_t column = 0; column < iconGrid[row].size(); ++column) {
+            const char* name = iconGrid[row][column];
+            if (name && tk::textEquals(world, text(name)))
+                return {text(name), QRect(iconGridLeft + iconGridStep * int(column), iconRowTops[row], iconSize, iconSize)};
+        }
+    return {};
+}
+
+tk::Label* makeLabel(const ControlDesign& d)
+{
+    auto* label = new tk::Label;
+    if (d.textSize > 0)
+        label->setTextSize(d.textSize);
+    label->setFontName(d.flags & SmallFont ? QStringLiteral("SmallSystem") : QStringLiteral("System"));
+    label->setTextColor(QColor(0, 0, 0));
+    label->setText(text(d.text));
+    label->setAlignment(alignment(d.align) | Qt::AlignTop);
+    label->setWordWrap(d.flags & Wraps);
+    return label;
+}
+
+selectEditField* makeNumberField(const ControlDesign& d)
+{
+    auto* field = new selectEditField;
+    field->setFont(tk::systemFont());
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::Text, QColor(0, 0, 0));
+    pal.setColor(QPalette::Base, QColor(255, 255, 255));
+    field->setPalette(pal);
+    field->setReadOnly(d.flags & ReadOnly);
+    if (d.align != Align::Default)
+        field->setAlignment(alignment(d.align) | Qt::AlignVCenter);
+    field->bindSelectAll();
+    return field;
+}
+
+tk::PopupMenu* makePopupMenu(const ControlDesign& d)
+{
+    auto* menu = new tk::PopupMenu;
+    menu->setInitialRows(text(d.text));
+    menu->setListIndex(d.startRow);
+    return menu;
+}
+
+tk::PushButton* makePushButton(const ControlDesign& d)
+{
+    auto* button = new tk::PushButton;
+    button->setCaption(text(d.text));
+    return button;
+}
+
+QWidget* makeControl(const ControlDesign& d)
+{
+    switch (d.kind) {
+    case Kind::Label:
+        return makeLabel(d);
+    case Kind::NumberField:
+        return makeNumberField(d);
+    case Kind::PopupMenu:
+        return makePopupMenu(d);
+    case Kind::Separator:
+        return new tk::Separator;
+    case Kind::PictureWell:
+        return new tk::PictureWell;
+    case Kind::PushButton:
+        return makePushButton(d);
+    case Kind::WorldIcon:
+        return new dragPlanetCanvas;
+    case Kind::ComparisonBox:
+        return new compareCanvas;
+    }
+    return nullptr;
+}
+
+template <size_t N>
+void setKeyboardOrder(const MainWindow* window, const std::array<const char*, N>& order)
+{
+    for (size_t i = 1; i < N; ++i)
+        QWidget::setTabOrder(window->control<QWidget>(text(order[i - 1])), window->control<QWidget>(text(order[i])));
+}
+
+} // namespace
+
+void MainWindow::CreateControls()
+{
+    auto* tabs = new tk::TabPanel(content());
+    tabs->setObjectName(QStringLiteral("MainTabs"));
+    tabs->setFont(tk::systemFont());
+    tabs->setGeometry(mainTabsRect);
+    for (const QString& caption : text(mainTabsCaptions).split(QLatin1Char('\r')))
+        tabs->appendPage(caption);
+    tabs->setValue(0);
+    tabs->connectChange();
+    connectEvents(this, tabs);
+
+    for (const ControlDesign& d : controlDesigns) {
+        QWidget* control = makeControl(d);
+        control->setObjectName(text(d.name));
+        QRect rect = d.rect;
+        if (d.kind == Kind::WorldIcon) {
+            const GridPlace place = gridPlace(control->objectName());
+            rect = place.rect;
+            control->setToolTip(place.world);
+        }
+        tabs->place(control, d.page, rect);
+        connectEvents(this, control);
+    }
+
+    setKeyboardOrder(this, weightKeyboardOrder);
+    setKeyboardOrder(this, yearKeyboardOrder);
+    setKeyboardOrder(this, travelKeyboardOrder);
+}
 
 tk::TabPanel* MainWindow::MainTabs() const { return control<tk::TabPanel>(QStringLiteral("MainTabs")); }
 tk::Label* MainWindow::StaticText1() const { return control<tk::Label>(QStringLiteral("StaticText1")); }

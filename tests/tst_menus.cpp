@@ -172,10 +172,11 @@ void TestMenus::editCommandsFollowTheFocusedField()
 {
     auto* other = tk::singleInstance<OtherWindow>();
     auto* field = new selectEditField(other->content());
+    field->show(); // a child added to a shown window starts hidden
     other->activateWindow();
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
-    field->setText(QStringLiteral("12.5"));
+    QTest::keyClicks(field, QStringLiteral("12.5"));
     instance::Menu()->runEnablePass();
     QVERIFY(!enabled("EditCut") && !enabled("EditCopy") && !enabled("EditClear"));
     QVERIFY(enabled("EditUndo"));
@@ -207,6 +208,7 @@ void TestMenus::selectAllEnabling()
     QFETCH(bool, enabled);
     auto* other = tk::singleInstance<OtherWindow>();
     auto* field = new selectEditField(other->content());
+    field->show(); // a child added to a shown window starts hidden
     field->bindSelectAll();
     other->activateWindow();
     field->setFocus();
@@ -232,6 +234,7 @@ void TestMenus::selectAllSelectsEverything()
     QFETCH(bool, readOnly);
     auto* other = tk::singleInstance<OtherWindow>();
     auto* field = new selectEditField(other->content());
+    field->show(); // a child added to a shown window starts hidden
     field->bindSelectAll();
     field->setText(text);
     field->setReadOnly(readOnly);
@@ -239,6 +242,7 @@ void TestMenus::selectAllSelectsEverything()
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
     // Chosen from the menu, the focused field's own handler runs.
+    instance::Menu()->runEnablePass();
     instance::Menu()->findItem(QStringLiteral("EditSelectAll"))->trigger();
     QCOMPARE(field->SelStart(), 0);
     QCOMPARE(field->SelLength(), int(text.size()));

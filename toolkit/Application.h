@@ -49,6 +49,9 @@ public:
 
     // Whether the application's open step (and the deferred window open steps) have run.
     bool opened() const { return opened_; }
+    // Counts the application as opened without running its open step, for a
+    // host (a test) that has set up what the open step would.
+    void markOpened() { opened_ = true; }
     // Runs the open step, then the open steps of windows created before it.
     void runOpenSteps();
     // Runs the close step once.

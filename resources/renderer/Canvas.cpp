@@ -10,14 +10,16 @@ Canvas::Canvas(int width, int height, int factor)
 {
 }
 
-void Canvas::addGlow(double cx, double cy, double radius, const Vec3 &colour, double strength)
+void Canvas::addGlow(double cx, double cy, double radius, const Vec3 &colour, double strength, double reach)
 {
     for (int j = 0; j < sampleHeight(); ++j) {
         for (int i = 0; i < sampleWidth(); ++i) {
             const double dx = (sampleX(i) - cx) / radius;
             const double dy = (sampleY(j) - cy) / radius;
             const double d2 = dx * dx + dy * dy;
-            const double g = strength * std::exp(-d2 * 3.0) / (1.0 + 8.0 * d2);
+            double g = strength * std::exp(-d2 * 3.0) / (1.0 + 8.0 * d2);
+            if (reach > 0.0)
+                g *= smoothstep(reach, reach * 0.7, std::sqrt(d2) * radius);
             at(i, j) += colour * g;
         }
     }

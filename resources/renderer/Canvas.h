@@ -28,8 +28,9 @@ public:
     Vec3 &at(int i, int j) { return m_samples[static_cast<std::size_t>(j) * static_cast<std::size_t>(sampleWidth()) + static_cast<std::size_t>(i)]; }
     const Vec3 &at(int i, int j) const { return m_samples[static_cast<std::size_t>(j) * static_cast<std::size_t>(sampleWidth()) + static_cast<std::size_t>(i)]; }
 
-    // Adds a soft round glow (a star's halo) centred at (cx, cy) in pixels.
-    void addGlow(double cx, double cy, double radius, const Vec3 &colour, double strength);
+    // Adds a soft round glow (a star's halo) centred at (cx, cy) in pixels. With a
+    // reach, the glow fades out completely at that distance.
+    void addGlow(double cx, double cy, double radius, const Vec3 &colour, double strength, double reach = 0.0);
 
     // Averages the samples in linear light and encodes them as 8-bit sRGB.
     QImage toImage() const;

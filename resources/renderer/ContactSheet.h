@@ -1,4 +1,4 @@
-// One overview image of all pictures, each labelled with its file name.
+// One sheet showing all pictures, each labelled with its file name.
 #pragma once
 
 #include <QImage>

@@ -62,9 +62,9 @@ double raySystem(const Vec3 &p, const Vec3 &centre, double strength, double reac
     const Vec3 e1 = normalized(cross(helper, centre));
     const Vec3 e2 = cross(centre, e1);
     const double th = std::atan2(dot(p, e2), dot(p, e1));
-    const double s = perlin({std::cos(th) * 9.0, std::sin(th) * 9.0, d * 2.0}, seed)
-                     + 0.5 * perlin({std::cos(th) * 23.0, std::sin(th) * 23.0, d * 4.0}, seed + 7u);
-    const double streak = smoothstep(0.15, 0.55, s);
+    const double s = perlin({std::cos(th) * 12.0, std::sin(th) * 12.0, d * 3.0}, seed)
+                     + 0.6 * perlin({std::cos(th) * 31.0, std::sin(th) * 31.0, d * 6.0}, seed + 7u);
+    const double streak = smoothstep(0.2, 0.6, s);
     return strength * (0.4 * streak * std::exp(-d / reach) * smoothstep(0.02, 0.05, d)
                        + 0.5 * std::exp(-(d / 0.03) * (d / 0.03)));
 }

@@ -90,9 +90,9 @@ GlobeSpec ceresGlobe(double diameter)
         basin(p, s, occator, 0.10, 1.0, false);
         basin(p, s, kerwan, 0.26, 0.35, false);
         // the salt deposits of the bright spots
-        const double spot = std::exp(-std::pow(angularDistance(p, occator) / 0.02, 2.0))
-                            + 0.6 * std::exp(-std::pow(angularDistance(p, occator + Vec3{0.035, 0.01, 0.0}) / 0.013, 2.0));
-        s.albedo = mix(s.albedo, rgb(250, 250, 248), clamp01(spot));
+        const double spot = std::exp(-std::pow(angularDistance(p, occator) / 0.016, 2.0))
+                            + 0.6 * std::exp(-std::pow(angularDistance(p, normalized(occator + Vec3{0.03, 0.01, 0.0})) / 0.012, 2.0));
+        s.albedo = mix(s.albedo, rgb(250, 250, 248), clamp01(spot) * 0.9);
     });
     return g;
 }
@@ -110,7 +110,7 @@ GlobeSpec plutoGlobe(double diameter)
     r.craterCount = 90;
     r.craterMax = 0.06;
     r.craterBrightness = 0.4;
-    GlobeSpec g = icyGlobe(diameter, {28.0, 180.0, 0.0}, 0.25, 0.3);
+    GlobeSpec g = icyGlobe(diameter, {25.0, 168.0, 0.0}, 0.25, 0.3);
     g.lighting.hazeColour = rgb(150, 180, 255);
     g.lighting.hazeStrength = 0.18;
     g.lighting.hazePower = 4.0;
@@ -118,22 +118,25 @@ GlobeSpec plutoGlobe(double diameter)
         const double lat = latitudeDeg(p);
         const double warp = 0.12 * fbm(p, 6.0, 3, 123u);
         // the bright heart: a smooth western lobe of nitrogen ice and a rougher eastern one
-        const double west = angularDistance(p, fromLatLon(22, 176)) / 0.36 + warp;
-        const double east = angularDistance(p, fromLatLon(4, 214)) / 0.42 + warp;
-        const double sputnik = smoothstep(1.0, 0.8, west * (1.0 + 0.25 * std::max(0.0, latitudeDeg(p) - 25.0) / 20.0));
-        const double eastLobe = smoothstep(1.0, 0.7, east);
+        // the western lobe is a teardrop, wide in the north and pointed in the south
+        const Vec3 westCentre = fromLatLon(20, 178);
+        const double south = std::max(0.0, 20.0 - lat) / 30.0;
+        const double west = angularDistance(p, westCentre) / (0.42 - 0.16 * south) + warp;
+        const double east = angularDistance(p, fromLatLon(0, 208)) / 0.46 + warp + 0.15 * fbm(p, 3.0, 2, 128u);
+        const double sputnik = smoothstep(1.0, 0.85, west);
+        const double eastLobe = smoothstep(1.0, 0.6, east);
         // the long dark red belt along the equator west of the heart
         double dlon = longitudeDeg(p);
         if (dlon < 0.0)
             dlon += 360.0;
-        const double belt = smoothstep(22.0, 8.0, std::abs(lat + 4.0 + 10.0 * fbm(p, 3.0, 3, 124u)))
-                            * smoothstep(30.0, 60.0, dlon) * smoothstep(165.0, 140.0, dlon);
+        const double belt = smoothstep(24.0, 10.0, std::abs(lat + 6.0 + 10.0 * fbm(p, 3.0, 3, 124u)))
+                            * smoothstep(20.0, 50.0, dlon) * smoothstep(165.0, 145.0, dlon + 15.0 * fbm(p, 4.0, 2, 129u));
         s.albedo = mix(s.albedo, rgb(78, 44, 32) * (1.0 + 0.2 * fbm(p, 8.0, 3, 125u)), belt * 0.9);
         // the greyer north polar region
         s.albedo = mix(s.albedo, rgb(196, 186, 178), smoothstep(55.0, 75.0, lat + 8.0 * fbm(p, 4.0, 3, 126u)) * 0.7);
         const double cells = 1.0 - 0.08 * smoothstep(0.0, 0.15, std::abs(perlin(p * 22.0, 127u)));
         s.albedo = mix(s.albedo, rgb(244, 236, 224) * cells, sputnik * 0.95);
-        s.albedo = mix(s.albedo, rgb(232, 222, 208), eastLobe * 0.8);
+        s.albedo = mix(s.albedo, rgb(236, 226, 212), eastLobe * 0.85);
         s.height *= 1.0 - sputnik;
     });
     return g;
@@ -313,10 +316,11 @@ GlobeSpec callistoGlobe(double diameter)
     r.base = rgb(92, 82, 70);
     r.patches = rgb(112, 100, 86);
     r.patchAmount = 1.0;
-    r.craterCount = 800;
+    r.craterCount = 1100;
+    r.craterMin = 0.006;
     r.craterMax = 0.06;
     r.craterDepth = 0.5;
-    r.craterBrightness = 4.0;
+    r.craterBrightness = 6.0;
     GlobeSpec g = icyGlobe(diameter, {5.0, 0.0, 0.0}, 0.2, 0.5);
     const Vec3 valhalla = placeAtView(g.orientation, 0.3, 0.25);
     g.surface = rockySurface(r, [=](const Vec3 &p, SurfaceSample &s) {
@@ -358,14 +362,14 @@ GlobeSpec enceladusGlobe(double diameter)
     r.craterBrightness = 0.2;
     r.texture = 0.03;
     // the south pole tipped towards the viewer, with its warm fractures
-    GlobeSpec g = icyGlobe(diameter, {-28.0, 0.0, 0.0}, 0.35, 0.3);
+    GlobeSpec g = icyGlobe(diameter, {-38.0, 0.0, 0.0}, 0.35, 0.3);
     g.surface = rockySurface(r, [](const Vec3 &p, SurfaceSample &s) {
         const double lat = latitudeDeg(p);
         double stripes = 0.0;
         for (int k = 0; k < 4; ++k) {
             const double offset = 0.11 * (k - 1.5);
             const double d = std::abs(p.x * 0.35 + p.z - offset + 0.04 * fbm(p, 4.0, 2, 320u + static_cast<std::uint32_t>(k)));
-            stripes = std::max(stripes, smoothstep(0.02, 0.006, d) * smoothstep(-58.0, -70.0, lat));
+            stripes = std::max(stripes, smoothstep(0.024, 0.007, d) * smoothstep(-55.0, -68.0, lat));
         }
         const double smooth = smoothstep(-0.2, 0.2, -p.y - 0.15);
         s.height *= 1.0 - smooth;
@@ -408,9 +412,9 @@ void drawEnceladusPlumes(Canvas &canvas, const GlobeSpec &globe)
                     continue;
                 const double across = std::abs(ax * sy - ay * sx);
                 const double w = 0.03 + along * 0.35;
-                glow += (0.6 + 0.4 * std::cos(k * 1.7)) * std::exp(-along / 0.28) * std::exp(-(across / w) * (across / w));
+                glow += (0.6 + 0.4 * std::cos(k * 1.7)) * std::exp(-along / 0.3) * std::exp(-(across / w) * (across / w));
             }
-            canvas.at(i, j) += colour * (0.05 * glow);
+            canvas.at(i, j) += colour * (0.085 * glow);
         }
     }
 }
@@ -424,14 +428,14 @@ GlobeSpec tethysGlobe(double diameter)
     r.craterMax = 0.10;
     r.craterBrightness = 0.3;
     GlobeSpec g = icyGlobe(diameter, {8.0, 0.0, 0.0}, 0.42, 0.4);
-    const Vec3 odysseus = placeAtView(g.orientation, -0.45, 0.42);
+    const Vec3 odysseus = placeAtView(g.orientation, -0.6, 0.5);
     g.surface = rockySurface(r, [=](const Vec3 &p, SurfaceSample &s) {
         basin(p, s, odysseus, 0.42, 0.5, true);
         // the great canyon, circling the moon at right angles to the big crater
         const double canyon = fracture(p, normalized(odysseus), 0.045, 0.03, 0.0, 331u)
                               * smoothstep(0.3, 0.6, angularDistance(p, odysseus * -1.0));
-        s.albedo *= 1.0 - 0.22 * canyon;
-        s.height -= 0.03 * canyon;
+        s.albedo *= 1.0 - 0.15 * canyon;
+        s.height -= 0.015 * canyon;
     });
     return g;
 }
@@ -450,12 +454,13 @@ GlobeSpec dioneGlobe(double diameter)
     g.surface = rockySurface(r, [](const Vec3 &p, SurfaceSample &s) {
         // the bright wispy cliffs of the trailing hemisphere, which faces the viewer
         double wisps = 0.0;
-        for (std::uint32_t k = 0; k < 7; ++k) {
-            const double ridge = 1.0 - std::abs(perlin(p * (2.6 + 0.3 * k), 340u + k));
-            wisps = std::max(wisps, smoothstep(0.9, 0.985, ridge));
+        for (std::uint32_t k = 0; k < 3; ++k) {
+            const Vec3 q = p * (1.6 + 0.4 * k) + Vec3{0.0, 0.3 * fbm(p, 3.0, 2, 345u + k), 0.0};
+            const double ridge = 1.0 - std::abs(perlin(q, 340u + k));
+            wisps = std::max(wisps, smoothstep(0.965, 0.995, ridge) * smoothstep(-0.1, 0.3, perlin(p * 2.0, 350u + k)));
         }
         const double side = smoothstep(-0.2, 0.6, p.z);
-        s.albedo = mix(s.albedo, rgb(242, 242, 242), wisps * side * 0.85);
+        s.albedo = mix(s.albedo, rgb(240, 240, 240), wisps * side * 0.75);
         s.height *= 1.0 - 0.5 * side;
         s.height += 0.004 * wisps * side;
     });
@@ -574,7 +579,7 @@ GlobeSpec arielGlobe(double diameter)
         // deep, wide canyons with smooth floors
         for (std::uint32_t k = 0; k < 5; ++k) {
             const Vec3 axis = randomDirection(k, 612u);
-            const double c = fracture(p, axis, 0.045, 0.03, 0.2, 614u + k);
+            const double c = fracture(p, axis, 0.025 + 0.03 * rand01(k, 613u), 0.06, 0.3, 614u + k);
             s.albedo *= 1.0 - 0.18 * c;
             s.height = s.height * (1.0 - 0.6 * c) - 0.025 * c;
         }
@@ -664,15 +669,15 @@ GlobeSpec tritonGlobe(double diameter)
         // the pink southern cap streaked dark by geyser plumes, and the dimpled
         // cantaloupe terrain further north
         const double cap = smoothstep(-8.0, -28.0, lat + 8.0 * fbm(p, 4.0, 3, 391u));
-        s.albedo = mix(s.albedo, rgb(238, 212, 204), cap);
+        s.albedo = mix(s.albedo, rgb(232, 214, 206) * (1.0 + 0.06 * fbm(p, 6.0, 3, 395u)), cap);
         const double dimples = 0.5 + 0.5 * std::sin(fbm(p, 3.0, 3, 392u) * 40.0);
         s.albedo *= 1.0 + 0.12 * dimples * (1.0 - cap);
         FbmParams f;
-        f.frequency = 8.0;
-        f.octaves = 2;
-        f.stretch = {1.0, 0.2, 5.0};
-        const double streaks = smoothstep(0.35, 0.7, fbm(p, 393u, f)) * cap;
-        s.albedo = mix(s.albedo, rgb(120, 100, 94), streaks * 0.6);
+        f.frequency = 5.0;
+        f.octaves = 3;
+        f.stretch = {1.0, 3.5, 1.0};
+        const double streaks = smoothstep(0.3, 0.65, fbm(p, 393u, f)) * smoothstep(-0.2, 0.3, fbm(p, 2.0, 3, 394u)) * cap;
+        s.albedo = mix(s.albedo, rgb(128, 108, 100), streaks * 0.55);
     });
     return g;
 }

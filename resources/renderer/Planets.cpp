@@ -144,8 +144,8 @@ GlobeSpec mercuryGlobe(double diameter)
         s.albedo = mix(s.albedo, s.albedo * 1.12, basin);
         s.height *= 1.0 - 0.6 * basin;
         s.height += 0.012 * std::exp(-((d - 0.66) / 0.03) * ((d - 0.66) / 0.03));
-        const double rays = raySystem(p, kuiper, 1.3, 0.45, 97u) + raySystem(p, hokusai, 1.0, 0.5, 98u);
-        s.albedo *= 1.0 + 0.7 * rays;
+        const double rays = raySystem(p, kuiper, 1.0, 0.35, 97u) + raySystem(p, hokusai, 0.8, 0.4, 98u);
+        s.albedo *= 1.0 + 0.45 * rays;
     });
     return g;
 }
@@ -199,17 +199,17 @@ GlobeSpec earthGlobe(double diameter, const SurfaceMaps &maps)
         // storm tracks of the middle latitudes, thin over the subtropical deserts
         const Vec3 w{0.35 * fbm(p, 3.0, 3, 21u), 0.0, -0.35 * fbm(p, 3.0, 3, 22u)};
         FbmParams f;
-        f.frequency = 3.2;
+        f.frequency = 4.0;
         f.octaves = 7;
-        f.gain = 0.55;
-        f.stretch = {1.0, 2.2, 1.0};
+        f.gain = 0.6;
+        f.stretch = {1.0, 2.6, 1.0};
         const double cl = fbm(p + w, 20u, f);
         const double lat = latitudeDeg(p);
         const double alat = std::abs(lat);
         const double belt = 0.12 * std::exp(-(lat / 8.0) * (lat / 8.0))
                             + 0.12 * std::exp(-((alat - 55.0) / 12.0) * ((alat - 55.0) / 12.0))
                             - 0.12 * std::exp(-((alat - 25.0) / 8.0) * ((alat - 25.0) / 8.0));
-        const double cover = smoothstep(0.12, 0.5, cl + belt) * 0.85;
+        const double cover = smoothstep(0.16, 0.55, cl + belt) * 0.8;
         s.albedo = mix(s.albedo, rgb(238, 240, 245), cover);
         s.gloss = water * (1.0 - cover);
         return s;

@@ -39,7 +39,7 @@ void drawEllipse(Canvas &canvas, double cx, double cy, double rx, double ry, dou
 
 namespace {
 
-const Vec3 kOrbitColour = rgb(86, 96, 130);
+const Vec3 kOrbitColour = rgb(70, 78, 108);
 
 struct Satellite {
     double diameter;
@@ -121,7 +121,7 @@ void drawPlutoSystem(Canvas &canvas)
     // Charon and the four small moons (Styx, Nix, Kerberos, Hydra) in order of
     // distance; the orbits are drawn closer in than they are
     const std::vector<Satellite> moons = {
-        {27.0, 46.0, 205.0, rgb(164, 160, 154), 661},
+        {27.0, 47.0, 192.0, rgb(164, 160, 154), 661},
         {3.5, 57.0, 110.0, rgb(190, 190, 190), 721},
         {5.0, 62.0, 320.0, rgb(214, 214, 214), 722},
         {3.5, 67.0, 40.0, rgb(150, 150, 150), 723},
@@ -187,9 +187,12 @@ void drawProxima(Canvas &canvas)
 
 void drawSirius(Canvas &canvas)
 {
-    // the bright white star, then its faint companion, a white dwarf, far out
+    // the bright white star, then its faint companion, a white dwarf, far out. The
+    // about box shows only the top left corner of this picture (142 x 58 pixels),
+    // where the top of the star rises into view; the halo ends before the edges of
+    // that corner so that it shows no cut.
     const double c = 75.0;
-    canvas.addGlow(c, c, 90.0, rgb(160, 196, 255), 0.5);
+    canvas.addGlow(c, c, 80.0, rgb(160, 196, 255), 0.55, 64.0);
     StarSpec s;
     s.diameter = 96.0;
     s.centreX = c;
@@ -217,12 +220,12 @@ void drawLogo(Canvas &canvas)
     // a blue world with an orbit around it and a small moon riding on the orbit;
     // the lower right corner stays dark for the trademark sign beside the logo
     const double cx = 31.0;
-    const double cy = 33.0;
+    const double cy = 29.0;
     const double tilt = 18.0;
     const Vec3 orbit = rgb(255, 196, 92);
-    drawEllipse(canvas, cx, cy, 29.0, 10.0, tilt, 1.1, orbit, 0.95, EllipseHalf::Far);
+    drawEllipse(canvas, cx, cy, 31.0, 11.0, tilt, 1.2, orbit, 0.95, EllipseHalf::Far);
     GlobeSpec world;
-    world.diameter = 36.0;
+    world.diameter = 38.0;
     world.centreX = cx;
     world.centreY = cy;
     world.orientation = {20.0, 0.0, -tilt};
@@ -238,12 +241,12 @@ void drawLogo(Canvas &canvas)
         return s;
     };
     drawGlobe(canvas, world);
-    drawEllipse(canvas, cx, cy, 29.0, 10.0, tilt, 1.1, orbit, 0.95, EllipseHalf::Near);
+    drawEllipse(canvas, cx, cy, 31.0, 11.0, tilt, 1.2, orbit, 0.95, EllipseHalf::Near);
     // the moon on the far right of the orbit
     const double a = tilt * kPi / 180.0;
     const double t = 0.5;   // radians along the orbit from its right end, towards the far side
-    const double u = 29.0 * std::cos(t);
-    const double v = -10.0 * std::sin(t);
+    const double u = 31.0 * std::cos(t);
+    const double v = -11.0 * std::sin(t);
     GlobeSpec moon;
     moon.diameter = 9.0;
     moon.centreX = cx + u * std::cos(a) + v * std::sin(a);

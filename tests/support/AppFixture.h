@@ -27,6 +27,8 @@ public:
         if (withMenuBar)
             app->setMenuBar(instance::Menu());
         app->registerAsApplication();
+        // Windows run their open steps at once, as after start-up.
+        app->markOpened();
     }
     ~AppFixture()
     {

@@ -1,0 +1,87 @@
+// The size page's world icons, drawn afresh each time the page comes into
+// view, and the reset of the three comparison boxes to the Earth.
+#include "app/Pictures.h"
+#include "app/Variables.h"
+#include "comparison/compareCanvas.h"
+#include "comparison/dragPlanetCanvas.h"
+#include "mainwindow/MainWindow.h"
+#include "toolkit/Controls.h"
+
+#include <QPainter>
+#include <array>
+
+namespace {
+
+struct IconPicture {
+    dragPlanetCanvas* (MainWindow::*icon)() const;
+    QImage (*picture)();
+};
+
+// The icons in drawing order, each with the catalogue picture drawn into it.
+const std::array<IconPicture, 32> iconPictures{{
+    {&MainWindow::SunCanvas, &SunGlobe},
+    {&MainWindow::MercuryCanvas, &MercuryGlobe},
+    {&MainWindow::VenusCanvas, &VenusGlobe},
+    {&MainWindow::EarthCanvas, &EarthGlobe},
+    {&MainWindow::MarsCanvas, &MarsGlobe},
+    {&MainWindow::CeresCanvas, &ceresGlobe},
+    {&MainWindow::JupiterCanvas, &JupiterGlobe},
+    {&MainWindow::SaturnCanvas, &SaturnGlobe},
+    {&MainWindow::UranusCanvas, &UranusGlobe},
+    {&MainWindow::NeptuneCanvas, &NeptuneGlobe},
+    {&MainWindow::PlutoCanvas, &PlutoGlobe},
+    {&MainWindow::HaumeaCanvas, &haumeaGlobe},
+    {&MainWindow::MakemakeCanvas, &makemakeGlobe},
+    {&MainWindow::ErisCanvas, &erisGlobe},
+    {&MainWindow::MoonCanvas, &MoonGlobe},
+    {&MainWindow::ioCanvas, &IoGlobe},
+    {&MainWindow::europaCanvas, &EuropaGlobe},
+    {&MainWindow::ganymedeCanvas, &GanymedeGlobe},
+    {&MainWindow::callistoCanvas, &CallistoGlobe},
+    {&MainWindow::MimasCanvas, &MimasGlobe},
+    {&MainWindow::EnceladusCanvas, &EnceladusGlobe},
+    {&MainWindow::TethysCanvas, &TethysGlobe},
+    {&MainWindow::DioneCanvas, &DioneGlobe},
+    {&MainWindow::RheaCanvas, &RheaGlobe},
+    {&MainWindow::TitanCanvas, &TitanGlobe},
+    {&MainWindow::IapetusCanvas, &IapetusGlobe},
+    {&MainWindow::MirandaCanvas, &MirandaGlobe},
+    {&MainWindow::ArielCanvas, &ArielGlobe},
+    {&MainWindow::UmbrielCanvas, &UmbrielGlobe},
+    {&MainWindow::TitaniaCanvas, &TitaniaGlobe},
+    {&MainWindow::OberonCanvas, &OberonGlobe},
+    {&MainWindow::TritonCanvas, &TritonGlobe},
+}};
+
+// The part of a catalogue picture that an icon shows, scaled to the icon.
+constexpr QRectF iconSourceRect(0, 0, 155, 155);
+
+// A new transparent picture with the world drawn one pixel right of and below
+// its corner at the full icon size, so its last row and column fall outside.
+QImage iconPicture(const QImage& world, int width, int height)
+{
+    QImage picture(width, height, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(1, 1, width, height), world, iconSourceRect);
+    return picture;
+}
+
+} // namespace
+
+void MainWindow::showSmallPlanets()
+{
+    const int h = MercuryCanvas()->height();
+    const int w = MercuryCanvas()->width();
+    for (const IconPicture& entry : iconPictures)
+        (this->*entry.icon)()->setBackdrop(iconPicture(entry.picture(), w, h));
+
+    dropCanvas1()->setBackdrop(EarthGlobe());
+    dropCanvas2()->setBackdrop(EarthGlobe());
+    dropCanvas3()->setBackdrop(EarthGlobe());
+    const QString earth = planetList.at(3) + QLatin1Char('\r') + QStringLiteral("Radius:") + QStringLiteral(" 6378 km");
+    description1()->setText(earth);
+    description2()->setText(earth);
+    description3()->setText(earth);
+}

@@ -1,0 +1,227 @@
+#include "comparison/compareCanvas.h"
+
+#include "app/Pictures.h"
+#include "app/Variables.h"
+#include "app/orbivox.h"
+#include "comparison/ComparisonTable.h"
+#include "comparison/dragPlanetCanvas.h"
+#include "mainwindow/MainWindow.h"
+#include "toolkit/Guard.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/TextServices.h"
+#include "toolkit/Window.h"
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QTimer>
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+const QString carriageReturn = QString(QChar(13));
+
+// Each box and the label under it, by the box's name.
+struct BoxAndLabel {
+    const char* boxName;
+    compareCanvas* (MainWindow::*box)() const;
+    tk::Label* (MainWindow::*label)() const;
+};
+
+constexpr std::array<BoxAndLabel, cmp::slotCount> sizePageBoxes{{
+    {"dropCanvas1", &MainWindow::dropCanvas1, &MainWindow::description1},
+    {"dropCanvas2", &MainWindow::dropCanvas2, &MainWindow::description2},
+    {"dropCanvas3", &MainWindow::dropCanvas3, &MainWindow::description3},
+}};
+
+// The open main window. A drop never opens a window of its own: with none
+// open, the drop fails.
+MainWindow& openMainWindow()
+{
+    MainWindow* window = tk::openWindowOf<MainWindow>();
+    if (!window)
+        throw std::runtime_error("no main window is open");
+    return *window;
+}
+
+template <class T>
+T& required(T* control)
+{
+    if (!control)
+        throw std::runtime_error("a control of the size page is missing");
+    return *control;
+}
+
+tk::Label& labelOfBox(const QString& boxName)
+{
+    for (const BoxAndLabel& entry : sizePageBoxes)
+        if (boxName == QLatin1String(entry.boxName))
+            return required((openMainWindow().*entry.label)());
+    throw std::runtime_error("the box has no label");
+}
+
+// The moon list in French words its "Moon" entry "la Lune", and its labels
+// carry one word more before the radius.
+bool frenchMoonList()
+{
+    return tk::textEquals(moonList.value(1), u"la Lune");
+}
+
+QImage newPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
+QImage blackFrame()
+{
+    QImage frame = newPicture(cmp::frameSize, cmp::frameSize);
+    QPainter painter(&frame);
+    painter.fillRect(QRect(0, 0, frame.width(), frame.height()), Qt::black);
+    return frame;
+}
+
+// The world's picture at the placement's size, centred in a black frame; a
+// picture larger than the frame shows only its middle.
+QImage framedWorld(const QImage& world, const cmp::FramePlacement& placement)
+{
+    const int w = placement.width;
+    QImage scaled = newPicture(w, w);
+    {
+        QPainter painter(&scaled);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(0, 0, w, w), world, QRectF(0, 0, cmp::frameSize, cmp::frameSize));
+    }
+    QImage frame = blackFrame();
+    QPainter painter(&frame);
+    painter.drawImage(QPoint(placement.offset, placement.offset), scaled);
+    return frame;
+}
+
+} // namespace
+
+compareCanvas::compareCanvas(QWidget* parent)
+    : tk::Canvas(parent)
+{
+}
+
+QString compareCanvas::dropFailedMessage()
+{
+    return QStringLiteral("An error occurred during the planet drop.  This should never happen....") + tk::lineEnd()
+        + QStringLiteral("Please report this error to Tamsora.");
+}
+
+void compareCanvas::Event_Open()
+{
+    setAcceptDrops(true);
+}
+
+bool compareCanvas::isWorldFromIcon(const QDropEvent* event)
+{
+    // A drag from another program has no source, so only our own icons qualify.
+    const QMimeData* dropped = event->mimeData();
+    return dropped && dropped->hasFormat(dragPlanetCanvas::planMimeType()) && qobject_cast<const dragPlanetCanvas*>(event->source());
+}
+
+void compareCanvas::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (isWorldFromIcon(event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void compareCanvas::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (isWorldFromIcon(event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void compareCanvas::dropEvent(QDropEvent* event)
+{
+    if (!isWorldFromIcon(event)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    const QMimeData* dropped = event->mimeData();
+    const qint32 action = qint32(event->dropAction());
+    tk::guarded([&] { Event_DropObject(dropped, action); });
+}
+
+void compareCanvas::Event_DropObject(const QMimeData* obj, qint32 /*action*/)
+{
+    try {
+        const QString planType = dragPlanetCanvas::planMimeType();
+        const QString name = obj && obj->hasFormat(planType) ? QString::fromUtf8(obj->data(planType)) : QString();
+
+        QString desc = App()->getLocalName(name) + carriageReturn + QStringLiteral("Radius:");
+        if (const cmp::WorldEntry* world = cmp::findWorld(name)) {
+            // Shown at once; the rebuilt comparison replaces it, unless it fails.
+            setBackdrop(getOriginalPicture(name));
+            desc += world->radiusText.toString();
+            if (world->isMoon())
+                desc += carriageReturn + QStringLiteral("moon of ") + App()->getLocalName(world->planet.toString());
+        }
+        labelOfBox(objectName()).setText(desc);
+
+        rebuildComparison();
+    } catch (...) {
+        // The drop runs inside the icon's drag loop: the message waits until the drag is over.
+        QTimer::singleShot(0, qApp, [] { tk::MsgBox(dropFailedMessage()); });
+    }
+}
+
+void compareCanvas::rebuildComparison()
+{
+    MainWindow& window = openMainWindow();
+    const bool french = frenchMoonList();
+
+    std::array<compareCanvas*, cmp::slotCount> boxes{};
+    std::array<QString, cmp::slotCount> names;
+    std::array<cmp::SlotWorld, cmp::slotCount> worlds{};
+    for (size_t k = 0; k < sizePageBoxes.size(); ++k) {
+        boxes[k] = &required((window.*sizePageBoxes[k].box)());
+        const QString label = required((window.*sizePageBoxes[k].label)()).Text();
+        names[k] = App()->getEnglishName(cmp::labelWorldLine(label));
+        worlds[k] = {cmp::labelRadius(label, french), getPixelDiameter(names[k])};
+    }
+
+    // Every size is settled before any picture is drawn.
+    const std::array<cmp::SlotView, cmp::slotCount> views = cmp::planComparison(worlds);
+
+    std::array<QImage, cmp::slotCount> pictures;
+    for (size_t k = 0; k < views.size(); ++k) {
+        switch (views[k].kind) {
+        case cmp::SlotView::Kind::Original:
+            pictures[k] = getOriginalPicture(names[k]);
+            break;
+        case cmp::SlotView::Kind::Framed:
+            pictures[k] = framedWorld(getOriginalPicture(names[k]), views[k].placement);
+            break;
+        case cmp::SlotView::Kind::EmptyFrame:
+            pictures[k] = blackFrame();
+            break;
+        case cmp::SlotView::Kind::Nothing:
+            break;
+        }
+    }
+    for (size_t k = 0; k < boxes.size(); ++k)
+        boxes[k]->setBackdrop(pictures[k]);
+}
+
+qint32 compareCanvas::getPixelDiameter(const QString& name)
+{
+    return cmp::pixelDiameterOf(name);
+}
+
+QImage compareCanvas::getOriginalPicture(const QString& name)
+{
+    const QString picture = cmp::pictureNameOf(name);
+    return picture.isEmpty() ? QImage() : pictureNamed(picture);
+}

@@ -1,0 +1,85 @@
+// The explanation windows open just right of the main window when the main
+// screen has room for them; a window that is already open is only brought to
+// the front, wherever it stands.
+#include "mainwindow/MainWindow.h"
+
+#include "infowindows/TextWindows.h"
+#include "toolkit/Window.h"
+
+#include <QtGlobal>
+
+namespace {
+
+// Gap between the main window and the explanation window, and the room that
+// must be left at the screen's right edge for the window to be placed there.
+constexpr int kGap = 10;
+constexpr int kMargin = 15;
+
+template <class C>
+bool isOpen()
+{
+    // Every open window is looked at; the count is read again at each step.
+    bool found = false;
+    for (int i = 0; i < tk::WindowCount(); ++i)
+        if (qobject_cast<C*>(tk::WindowAt(i)))
+            found = true;
+    return found;
+}
+
+// Places the window of class C (reached through its accessor) beside the main
+// window, moved down by verticalOffset from its default top, and shows it.
+template <class C>
+void placeBesideMainWindow(C* (*accessor)(), int verticalOffset)
+{
+    if (isOpen<C>()) {
+        accessor()->Show();
+        return;
+    }
+    const qint64 available = tk::mainScreenAvailableWidth();
+    const qint64 left = instance::MainWindow()->Left();
+    const qint64 width = instance::MainWindow()->Width();
+    const qint64 ownWidth = accessor()->Width(); // creates the window at its default place
+    // Computed in 64 bits, so that no sum can overflow.
+    if (left + width + ownWidth + kMargin > available) {
+        accessor()->Show();
+        return;
+    }
+    accessor()->setLeft(instance::MainWindow()->Left() + instance::MainWindow()->Width() + kGap);
+    accessor()->setTop(accessor()->Top() + verticalOffset);
+    accessor()->Show();
+}
+
+} // namespace
+
+void MainWindow::positionWeightMassDialog()
+{
+    placeBesideMainWindow<::WeightMassDialog>(&instance::WeightMassDialog, 0);
+}
+
+void MainWindow::positionYearDialog()
+{
+    placeBesideMainWindow<::YearLengthDialog>(&instance::YearLengthDialog, 30);
+}
+
+void MainWindow::positionGlossaryDialog()
+{
+    placeBesideMainWindow<::DatasetDefinitionsDialog>(&instance::DatasetDefinitionsDialog, 60);
+}
+
+void MainWindow::PushButton2_Action(tk::PushButton*)
+{
+    positionWeightMassDialog();
+    instance::WeightMassDialog()->Show();
+}
+
+void MainWindow::PushButton4_Action(tk::PushButton*)
+{
+    positionYearDialog();
+    instance::YearLengthDialog()->Show();
+}
+
+void MainWindow::PushButton1_Action(tk::PushButton*)
+{
+    positionGlossaryDialog();
+    instance::DatasetDefinitionsDialog()->Show();
+}

@@ -1,0 +1,222 @@
+// The nine menu commands, the reopen event and quitting when the last
+// window closes.
+#include "app/Startup.h"
+#include "infowindows/AboutDialog.h"
+#include "infowindows/TextWindows.h"
+#include "mainwindow/MainWindow.h"
+#include "orbivox_config.h"
+#include "support/AppFixture.h"
+#include "toolkit/SystemServices.h"
+#include "toolkit/TabPanel.h"
+
+#include <QDesktopServices>
+#include <QPointer>
+#include <QtTest>
+
+// Receives the addresses that the program asks the browser to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class TestCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        fixture = std::make_unique<AppFixture>();
+        bindMenuHandlers();
+        fixture->app->loadArrays();
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+        catcher.opened.clear();
+    }
+    void cleanup()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        tk::system::setLocalAddressOverride({});
+        tk::setQuitOnLastWindowClosed(false);
+        fixture.reset();
+    }
+
+    void pageCommandCreatesAClosedMainWindow();
+    void pageCommandSwitchesAnOpenMainWindow();
+    void shortcutBringsTheMainWindowForward();
+    void closeWindowClosesTheFrontWindow();
+    void closeWindowOnTheMainWindowKeepsThePageItems();
+    void closeWindowWithNoWindowReports();
+    void aboutTwiceKeepsOneBox();
+    void helpTwiceKeepsOneReadMe();
+    void webCommands_data();
+    void webCommands();
+    void reopenEvent();
+    void lastWindowClosedQuits();
+
+private:
+    static void choose(const char* item)
+    {
+        instance::Menu()->runEnablePass();
+        tk::MenuItem* i = instance::Menu()->findItem(QString::fromLatin1(item));
+        QVERIFY(i && i->isEnabled());
+        i->trigger();
+    }
+    UrlCatcher catcher;
+    std::unique_ptr<AppFixture> fixture;
+};
+
+void TestCommands::pageCommandCreatesAClosedMainWindow()
+{
+    QCOMPARE(tk::WindowCount(), 0);
+    choose("FileTravelTimes");
+    auto* w = qobject_cast<MainWindow*>(tk::WindowAt(0));
+    QVERIFY(w);
+    QCOMPARE(tk::WindowCount(), 1);
+    QCOMPARE(w->MainTabs()->Value(), 3);
+    QCOMPARE(prefLastUsedTab, 3);
+    QVERIFY(w->isVisible());
+}
+
+void TestCommands::pageCommandSwitchesAnOpenMainWindow()
+{
+    MainWindow* w = instance::MainWindow();
+    QCOMPARE(w->MainTabs()->Value(), 0);
+    choose("FileTravelTimes");
+    QCOMPARE(instance::MainWindow(), w);
+    QCOMPARE(w->MainTabs()->Value(), 3);
+    QCOMPARE(prefLastUsedTab, 3);
+}
+
+void TestCommands::shortcutBringsTheMainWindowForward()
+{
+    MainWindow* w = instance::MainWindow();
+    w->MainTabs()->setValue(2);
+    AboutDialog* about = instance::AboutDialog();
+    about->Show();
+    QCOMPARE(tk::WindowAt(0), about);
+    about->activateWindow();
+    QTRY_VERIFY(about->isActiveWindow());
+    QTest::keyClick(about, Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(tk::WindowAt(0), w);
+    QCOMPARE(w->MainTabs()->Value(), 0);
+}
+
+void TestCommands::closeWindowClosesTheFrontWindow()
+{
+    MainWindow* w = instance::MainWindow();
+    QPointer<AboutDialog> about = instance::AboutDialog();
+    about->Show();
+    choose("FileClose");
+    QVERIFY(!tk::openWindowOf<AboutDialog>());
+    QCOMPARE(tk::WindowAt(0), w);
+    QCOMPARE(tk::WindowCount(), 1);
+    QVERIFY(fixture->messages.isEmpty());
+}
+
+void TestCommands::closeWindowOnTheMainWindowKeepsThePageItems()
+{
+    instance::ReadMeWindow();
+    instance::MainWindow()->Show();
+    choose("FileClose");
+    QVERIFY(!tk::openWindowOf<MainWindow>());
+    QCOMPARE(tk::WindowCount(), 1);
+    instance::Menu()->runEnablePass();
+    for (tk::MenuItem* item : {FileWeightConversions(), FileSizeComparisons(), FileYearConversions(), FileTravelTimes()})
+        QVERIFY(item->isEnabled());
+    choose("FileSizeComparisons");
+    QVERIFY(tk::openWindowOf<MainWindow>());
+    QCOMPARE(instance::MainWindow()->MainTabs()->Value(), 1);
+}
+
+void TestCommands::closeWindowWithNoWindowReports()
+{
+    QCOMPARE(tk::WindowCount(), 0);
+    QCOMPARE(fixture->app->_FileClose_Action(), false);
+    QCOMPARE(fixture->messages, QStringList{QStringLiteral("Window close error.  This should never happen…\rPlease report this error to Tamsora.")});
+}
+
+void TestCommands::aboutTwiceKeepsOneBox()
+{
+    choose("Appleaboutmenu");
+    AboutDialog* first = tk::openWindowOf<AboutDialog>();
+    QVERIFY(first);
+    choose("Appleaboutmenu");
+    QCOMPARE(tk::openWindowOf<AboutDialog>(), first);
+    int boxes = 0;
+    for (int i = 0; i < tk::WindowCount(); ++i)
+        boxes += qobject_cast<AboutDialog*>(tk::WindowAt(i)) ? 1 : 0;
+    QCOMPARE(boxes, 1);
+}
+
+void TestCommands::helpTwiceKeepsOneReadMe()
+{
+    QCOMPARE(fixture->app->_MenuHelpOrbivoxHelp_Action(), true);
+    ReadMeWindow* first = tk::openWindowOf<ReadMeWindow>();
+    QVERIFY(first);
+    choose("MenuHelpOrbivoxHelp");
+    QCOMPARE(tk::openWindowOf<ReadMeWindow>(), first);
+    QCOMPARE(tk::WindowAt(0), first);
+}
+
+void TestCommands::webCommands_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("offlineMessage");
+    QTest::newRow("visit") << "ConnectVisit" << QStringLiteral(ORBIVOX_SITE_ADDRESS)
+                           << "You need to be connected to the internet to visit Tamsora' website.";
+    QTest::newRow("updates") << "HelpCheckForUpdates" << QStringLiteral(ORBIVOX_SITE_ADDRESS "/downloads.html")
+                             << "You need to be connected to the internet to check for updates.";
+}
+
+void TestCommands::webCommands()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, address);
+    QFETCH(QString, offlineMessage);
+    tk::system::setLocalAddressOverride([] { return QStringLiteral("192.0.2.7"); });
+    choose(item.toLatin1().constData());
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(address)});
+    QVERIFY(fixture->messages.isEmpty());
+
+    catcher.opened.clear();
+    tk::system::setLocalAddressOverride([] { return QStringLiteral("0.0.0.0"); });
+    choose(item.toLatin1().constData());
+    QVERIFY(catcher.opened.isEmpty());
+    QCOMPARE(fixture->messages, QStringList{offlineMessage});
+}
+
+void TestCommands::reopenEvent()
+{
+    prefLastUsedTab = 2;
+    QCOMPARE(fixture->app->deliverAppleEvent(QStringLiteral("aevt"), QStringLiteral("rapp")), false);
+    MainWindow* w = tk::openWindowOf<MainWindow>();
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->MainTabs()->Value(), 2);
+    // While the window is visible, reopening changes nothing.
+    QCOMPARE(fixture->app->deliverAppleEvent(QStringLiteral("misc"), QStringLiteral("rapp")), false);
+    QCOMPARE(tk::openWindowOf<MainWindow>(), w);
+    QCOMPARE(tk::WindowCount(), 1);
+    // Other events are left alone.
+    w->Close();
+    QCOMPARE(fixture->app->deliverAppleEvent(QStringLiteral("aevt"), QStringLiteral("quit")), false);
+    QCOMPARE(tk::WindowCount(), 0);
+}
+
+void TestCommands::lastWindowClosedQuits()
+{
+    tk::setQuitOnLastWindowClosed(true);
+    instance::MainWindow();
+    instance::AboutDialog();
+    tk::WindowAt(0)->Close();
+    QVERIFY(!fixture->app->quitRequested());
+    tk::WindowAt(0)->Close();
+    QVERIFY(fixture->app->quitRequested());
+}
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"

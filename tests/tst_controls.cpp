@@ -1,0 +1,445 @@
+// The toolkit's control classes: labels, pop-up menus, picture wells,
+// canvases, push buttons, text areas, fonts and edge locking.
+#include "toolkit/Controls.h"
+#include "toolkit/MessageBox.h"
+
+#include <QtTest>
+#include <stdexcept>
+
+namespace {
+
+QImage solid(int width, int height, const QColor& colour)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+const QRgb red = qRgb(255, 0, 0);
+
+} // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void labelShowsCarriageReturnsAsBreaks_data();
+    void labelShowsCarriageReturnsAsBreaks();
+    void labelIsPlainTextAndLetsClicksThrough();
+    void labelFonts();
+
+    void popupAddingChoosesNothing();
+    void popupChangeFollowsTheChosenRow();
+    void popupSeparatorsKeepTheirIndex();
+    void popupInitialRows();
+
+    void pictureWellPlacesItsPicture_data();
+    void pictureWellPlacesItsPicture();
+    void mouseUpFollowsOnlyAClaimedMouseDown_data();
+    void mouseUpFollowsOnlyAClaimedMouseDown();
+    void escapingErrorIsReportedAndClaimsNothing();
+
+    void canvasDrawsItsBackdropAtTheCorner();
+    void canvasSubclassReceivesTheMouse();
+    void canvasTakesNoFocus();
+
+    void pushButtonRaisesAction();
+    void textAreaKeepsItsText();
+    void smallSystemFontIsTwoPointsSmaller();
+    void lockEdgesKeepsMargins_data();
+    void lockEdgesKeepsMargins();
+
+private:
+    QStringList messages;
+};
+
+void TestControls::init()
+{
+    messages.clear();
+    tk::setMessageResponder([this](const QString& text) { messages.append(text); });
+}
+
+void TestControls::cleanup()
+{
+    tk::setMessageResponder({});
+}
+
+// ---- Label ----------------------------------------------------------------------
+
+void TestControls::labelShowsCarriageReturnsAsBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "Earth" << "Earth";
+    QTest::newRow("CR") << "Earth\rRadius: 6378 km" << "Earth\nRadius: 6378 km";
+    QTest::newRow("three lines") << "Io\rRadius: 1821 km\rmoon of Jupiter" << "Io\nRadius: 1821 km\nmoon of Jupiter";
+    QTest::newRow("CR LF") << "a\r\nb" << "a\nb";
+    QTest::newRow("LF") << "a\nb" << "a\nb";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestControls::labelShowsCarriageReturnsAsBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    tk::Label label;
+    label.setText(text);
+    QCOMPARE(label.Text(), text);
+    QCOMPARE(label.text(), shown);
+}
+
+void TestControls::labelIsPlainTextAndLetsClicksThrough()
+{
+    QWidget area;
+    area.resize(200, 100);
+    tk::PushButton button(&area);
+    button.setGeometry(10, 40, 100, 20);
+    tk::Label label(&area); // made later, so it lies on top of the button
+    label.setGeometry(0, 0, 200, 49);
+    label.setText(QStringLiteral("<b>not bold</b>"));
+    QCOMPARE(label.text(), QStringLiteral("<b>not bold</b>"));
+    QCOMPARE(label.textFormat(), Qt::PlainText);
+    QCOMPARE(label.textInteractionFlags(), Qt::NoTextInteraction);
+    // Where the label's frame covers the button, the button gets the click.
+    QCOMPARE(area.childAt(20, 45), static_cast<QWidget*>(&button));
+    QCOMPARE(area.childAt(20, 20), nullptr);
+}
+
+void TestControls::labelFonts()
+{
+    tk::Label label;
+    QCOMPARE(label.font(), tk::systemFont());
+    label.setFontName(QStringLiteral("SmallSystem"));
+    QCOMPARE(label.font().pointSizeF(), tk::smallSystemFont().pointSizeF());
+    label.setTextSize(12);
+    QCOMPARE(label.font().pointSize(), 12);
+    // The size stays when the font changes, and 0 gives the font's own size back.
+    label.setFontName(QStringLiteral("System"));
+    QCOMPARE(label.font().pointSize(), 12);
+    label.setTextSize(0);
+    QCOMPARE(label.font().pointSizeF(), tk::systemFont().pointSizeF());
+    label.setTextColor(QColor(0, 0, 0));
+    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    QVERIFY(!label.autoFillBackground());
+    label.setBackgroundColor(QColor(255, 255, 0));
+    QVERIFY(label.autoFillBackground());
+}
+
+// ---- PopupMenu ------------------------------------------------------------------
+
+void TestControls::popupAddingChoosesNothing()
+{
+    tk::PopupMenu menu;
+    int changes = 0;
+    menu.onChange = [&] { ++changes; };
+    menu.AddRow(QStringLiteral("kilometers"));
+    menu.AddRow(QStringLiteral("miles"));
+    menu.AddSeparator();
+    QCOMPARE(menu.ListCount(), 3);
+    QCOMPARE(menu.ListIndex(), -1);
+    QCOMPARE(menu.Text(), QString());
+    QCOMPARE(changes, 0);
+
+    // With a row chosen, adding keeps it; removing all rows raises nothing.
+    menu.setListIndex(1);
+    QCOMPARE(changes, 1);
+    menu.AddRow(QStringLiteral("parsecs"));
+    QCOMPARE(menu.ListIndex(), 1);
+    QCOMPARE(menu.Text(), QStringLiteral("miles"));
+    menu.DeleteAllRows();
+    QCOMPARE(menu.ListCount(), 0);
+    QCOMPARE(menu.ListIndex(), -1);
+    QCOMPARE(changes, 1);
+}
+
+void TestControls::popupChangeFollowsTheChosenRow()
+{
+    tk::PopupMenu menu;
+    QList<int> seen;
+    menu.onChange = [&] { seen.append(menu.ListIndex()); };
+    for (const char* row : {"hours", "days", "years"})
+        menu.AddRow(QString::fromLatin1(row));
+
+    menu.setListIndex(0);
+    menu.setListIndex(0); // the same row again: no change
+    menu.setListIndex(2);
+    menu.setCurrentIndex(1); // as a user's choice ends
+    QCOMPARE(seen, (QList<int>{0, 2, 1}));
+    QCOMPARE(menu.Text(), QStringLiteral("days"));
+
+    // After the rows were replaced, choosing row 0 is a change again.
+    menu.DeleteAllRows();
+    menu.AddRow(QStringLiteral("human"));
+    menu.setListIndex(0);
+    QCOMPARE(seen, (QList<int>{0, 2, 1, 0}));
+    QCOMPARE(menu.Text(), QStringLiteral("human"));
+
+    // An error escaping the handler is reported and the menu goes on.
+    menu.onChange = [] { throw std::runtime_error("broken handler"); };
+    menu.AddRow(QStringLiteral("cheetah"));
+    menu.setListIndex(1);
+    QCOMPARE(menu.ListIndex(), 1);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().contains(QStringLiteral("broken handler")));
+}
+
+void TestControls::popupSeparatorsKeepTheirIndex()
+{
+    tk::PopupMenu menu;
+    menu.AddRow(QStringLiteral("pounds (lbs)"));
+    menu.AddSeparator();
+    menu.AddRow(QStringLiteral("newtons"));
+    menu.AddRow(QStringLiteral("-")); // an ordinary row whose text is "-"
+    QCOMPARE(menu.ListCount(), 4);
+    QVERIFY(!menu.isSeparatorRow(0));
+    QVERIFY(menu.isSeparatorRow(1));
+    QVERIFY(!menu.isSeparatorRow(3));
+    QCOMPARE(menu.List(2), QStringLiteral("newtons"));
+    QCOMPARE(menu.List(3), QStringLiteral("-"));
+    menu.setListIndex(3);
+    QCOMPARE(menu.Text(), QStringLiteral("-"));
+    QCOMPARE(menu.List(-1), QString());
+    QCOMPARE(menu.List(4), QString());
+    QVERIFY(!menu.isSeparatorRow(7));
+}
+
+void TestControls::popupInitialRows()
+{
+    tk::PopupMenu menu;
+    int changes = 0;
+    menu.onChange = [&] { ++changes; };
+    menu.setInitialRows(QStringLiteral("kilometers\rmiles\r-\rastronomical units\rlight years\rparsecs"));
+    QCOMPARE(menu.ListCount(), 6);
+    QCOMPARE(menu.List(2), QStringLiteral("-"));
+    QVERIFY(!menu.isSeparatorRow(2));
+    QCOMPARE(menu.List(5), QStringLiteral("parsecs"));
+    QCOMPARE(menu.ListIndex(), -1);
+    QCOMPARE(changes, 0);
+
+    tk::PopupMenu empty;
+    empty.setInitialRows(QString());
+    QCOMPARE(empty.ListCount(), 0);
+}
+
+// ---- PictureWell ------------------------------------------------------------------
+
+void TestControls::pictureWellPlacesItsPicture_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QRect>("shown"); // where the picture shows in a 155 x 155 well
+    QTest::newRow("same size") << QSize(155, 155) << QRect(0, 0, 155, 155);
+    QTest::newRow("smaller: centred, not enlarged") << QSize(10, 10) << QRect(72, 72, 10, 10);
+    QTest::newRow("wide and small") << QSize(100, 50) << QRect(27, 52, 100, 50);
+    QTest::newRow("larger: scaled down") << QSize(310, 310) << QRect(0, 0, 155, 155);
+    QTest::newRow("larger and wide: aspect kept") << QSize(310, 155) << QRect(0, 38, 155, 78);
+}
+
+void TestControls::pictureWellPlacesItsPicture()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QRect, shown);
+    tk::PictureWell well;
+    well.resize(155, 155);
+    well.setImage(solid(picture.width(), picture.height(), Qt::red));
+    QCOMPARE(well.Image().size(), picture);
+    const QImage drawn = well.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    // Inside the picture's place it is red; just outside each edge it is not.
+    QCOMPARE(drawn.pixel(shown.center()), red);
+    QCOMPARE(drawn.pixel(shown.topLeft() + QPoint(1, 1)), red);
+    QCOMPARE(drawn.pixel(shown.bottomRight() - QPoint(1, 1)), red);
+    if (shown.left() > 0)
+        QVERIFY(drawn.pixel(shown.left() - 1, shown.center().y()) != red);
+    if (shown.top() > 0)
+        QVERIFY(drawn.pixel(shown.center().x(), shown.top() - 1) != red);
+    if (shown.bottom() < 154)
+        QVERIFY(drawn.pixel(shown.center().x(), shown.bottom() + 2) != red);
+}
+
+void TestControls::mouseUpFollowsOnlyAClaimedMouseDown_data()
+{
+    QTest::addColumn<bool>("claim");
+    QTest::newRow("claimed") << true;
+    QTest::newRow("not claimed") << false;
+}
+
+void TestControls::mouseUpFollowsOnlyAClaimedMouseDown()
+{
+    QFETCH(bool, claim);
+    QStringList calls;
+    tk::PictureWell well;
+    well.resize(155, 155);
+    well.onMouseDown = [&](int x, int y) {
+        calls.append(QStringLiteral("down %1,%2").arg(x).arg(y));
+        return claim;
+    };
+    well.onMouseUp = [&](int x, int y) { calls.append(QStringLiteral("up %1,%2").arg(x).arg(y)); };
+    tk::Canvas canvas;
+    canvas.resize(38, 38);
+    canvas.onMouseDown = well.onMouseDown;
+    canvas.onMouseUp = well.onMouseUp;
+
+    QStringList expected{QStringLiteral("down 20,30")};
+    if (claim)
+        expected.append(QStringLiteral("up 21,31"));
+    for (QWidget* control : {static_cast<QWidget*>(&well), static_cast<QWidget*>(&canvas)}) {
+        calls.clear();
+        QTest::mousePress(control, Qt::LeftButton, {}, QPoint(20, 30));
+        QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(21, 31));
+        QCOMPARE(calls, expected);
+    }
+}
+
+void TestControls::escapingErrorIsReportedAndClaimsNothing()
+{
+    tk::PictureWell well;
+    well.resize(155, 155);
+    int ups = 0;
+    well.onMouseDown = [](int, int) -> bool { throw std::runtime_error("no credits"); };
+    well.onMouseUp = [&](int, int) { ++ups; };
+    QTest::mouseClick(&well, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(ups, 0);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().contains(QStringLiteral("no credits")));
+}
+
+// ---- Canvas ---------------------------------------------------------------------------
+
+void TestControls::canvasDrawsItsBackdropAtTheCorner()
+{
+    tk::Canvas canvas;
+    canvas.resize(38, 38);
+    // A backdrop larger than the canvas, every pixel different: drawn at its own
+    // size from the corner, so canvas pixel (x, y) is backdrop pixel (x, y).
+    QImage backdrop(60, 50, QImage::Format_ARGB32);
+    for (int y = 0; y < backdrop.height(); ++y)
+        for (int x = 0; x < backdrop.width(); ++x)
+            backdrop.setPixel(x, y, qRgb(x * 4, y * 5, 100));
+    canvas.setBackdrop(backdrop);
+    QCOMPARE(canvas.Backdrop(), backdrop);
+    QImage drawn = canvas.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(drawn.size(), QSize(38, 38));
+    for (const QPoint p : {QPoint(0, 0), QPoint(37, 0), QPoint(0, 37), QPoint(37, 37), QPoint(12, 25)})
+        QCOMPARE(drawn.pixel(p), backdrop.pixel(p));
+
+    // A smaller one is not stretched.
+    canvas.setBackdrop(solid(20, 20, Qt::red));
+    drawn = canvas.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(drawn.pixel(0, 0), red);
+    QCOMPARE(drawn.pixel(19, 19), red);
+    QVERIFY(drawn.pixel(20, 20) != red);
+    QVERIFY(drawn.pixel(30, 5) != red);
+}
+
+namespace {
+class RecordingCanvas : public tk::Canvas {
+public:
+    bool Event_MouseDown(int x, int y) override
+    {
+        calls.append(QStringLiteral("down %1,%2").arg(x).arg(y));
+        return true;
+    }
+    void Event_MouseUp(int x, int y) override { calls.append(QStringLiteral("up %1,%2").arg(x).arg(y)); }
+    QStringList calls;
+};
+} // namespace
+
+void TestControls::canvasSubclassReceivesTheMouse()
+{
+    RecordingCanvas canvas;
+    canvas.resize(150, 150);
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, QPoint(3, 4));
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, QPoint(5, 6));
+    QCOMPARE(canvas.calls, (QStringList{QStringLiteral("down 3,4"), QStringLiteral("up 5,6")}));
+}
+
+void TestControls::canvasTakesNoFocus()
+{
+    tk::Canvas canvas;
+    QCOMPARE(canvas.focusPolicy(), Qt::NoFocus);
+    tk::Label label;
+    QCOMPARE(label.focusPolicy(), Qt::NoFocus);
+    tk::Separator separator;
+    QCOMPARE(separator.frameShape(), QFrame::HLine);
+}
+
+// ---- the others -------------------------------------------------------------------------
+
+void TestControls::pushButtonRaisesAction()
+{
+    tk::PushButton button;
+    button.setCaption(QStringLiteral("Weight and Mass…"));
+    QCOMPARE(button.Caption(), QStringLiteral("Weight and Mass…"));
+    QVERIFY(!button.autoDefault() && !button.isDefault());
+    int actions = 0;
+    button.onAction = [&] { ++actions; };
+    button.resize(210, 20);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(actions, 1);
+}
+
+void TestControls::textAreaKeepsItsText()
+{
+    tk::TextArea area;
+    const QString text = QStringLiteral("First paragraph.\r\rSecond one.");
+    area.setText(text);
+    QCOMPARE(area.Text(), text);
+    QCOMPARE(area.toPlainText(), QStringLiteral("First paragraph.\n\nSecond one."));
+
+    // A typed change makes the shown text the area's text.
+    area.moveCursor(QTextCursor::End);
+    area.insertPlainText(QStringLiteral("!"));
+    QCOMPARE(area.Text(), QStringLiteral("First paragraph.\n\nSecond one.!"));
+
+    area.setTextSize(14);
+    QCOMPARE(area.font().pointSize(), 14);
+}
+
+void TestControls::smallSystemFontIsTwoPointsSmaller()
+{
+    QVERIFY(tk::systemFont().pointSizeF() > 2);
+    QCOMPARE(tk::smallSystemFont().pointSizeF(), tk::systemFont().pointSizeF() - 2);
+    QCOMPARE(tk::namedFont(QStringLiteral("SmallSystem")), tk::smallSystemFont());
+    QCOMPARE(tk::namedFont(QStringLiteral("smallsystem")), tk::smallSystemFont());
+    QCOMPARE(tk::namedFont(QStringLiteral("System")), tk::systemFont());
+    QCOMPARE(tk::namedFont(QStringLiteral("System"), 12).pointSize(), 12);
+    QCOMPARE(tk::namedFont(QStringLiteral("SmallSystem"), 11).pointSize(), 11);
+}
+
+void TestControls::lockEdgesKeepsMargins_data()
+{
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("top");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("bottom");
+    QTest::addColumn<QRect>("after");
+    // A 50 x 20 control at (10, 10) in a 200 x 100 parent that grows to 300 x 160.
+    QTest::newRow("none") << false << false << false << false << QRect(10, 10, 50, 20);
+    QTest::newRow("left top") << true << true << false << false << QRect(10, 10, 50, 20);
+    QTest::newRow("right") << false << false << true << false << QRect(240, 10, 50, 20);
+    QTest::newRow("bottom") << false << false << false << true << QRect(10, 130, 50, 20);
+    QTest::newRow("left right") << true << false << true << false << QRect(10, 10, 150, 20);
+    QTest::newRow("all") << true << true << true << true << QRect(10, 10, 150, 80);
+}
+
+void TestControls::lockEdgesKeepsMargins()
+{
+    QFETCH(bool, left);
+    QFETCH(bool, top);
+    QFETCH(bool, right);
+    QFETCH(bool, bottom);
+    QFETCH(QRect, after);
+    QWidget parent;
+    parent.resize(200, 100);
+    QWidget control(&parent);
+    control.setGeometry(10, 10, 50, 20);
+    tk::lockEdges(&control, left, top, right, bottom);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    parent.resize(300, 160);
+    QCOMPARE(control.geometry(), after);
+}
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

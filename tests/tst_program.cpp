@@ -1,0 +1,108 @@
+// The built program as a process: a second launch hands over to the running
+// one and ends at once, and SIGTERM quits through the normal shut-down, which
+// writes the preferences.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+class TestProgram : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void secondLaunchHandsOverAndSigtermSaves();
+    void staleChannelDoesNotStopANewRun();
+
+private:
+    QProcess* start();
+    QString prefsPath() const { return config.filePath(QStringLiteral("com.tamsora.orbivox.preferences")); }
+    QByteArray readPrefs() const
+    {
+        QFile f(prefsPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    QList<QProcess*> processes;
+};
+
+void TestProgram::init()
+{
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile f(prefsPath());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("prefLastUsedTab=3\rprefLaunchCount=4\rprefLastVersion=2.0.2\r");
+}
+
+void TestProgram::cleanup()
+{
+    for (QProcess* p : processes) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+        delete p;
+    }
+    processes.clear();
+}
+
+QProcess* TestProgram::start()
+{
+    auto* p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(QStringLiteral(ORBIVOX_PROGRAM), QStringList());
+    processes.append(p);
+    return p;
+}
+
+void TestProgram::secondLaunchHandsOverAndSigtermSaves()
+{
+    QProcess* first = start();
+    QVERIFY(first->waitForStarted(5000));
+    // The running instance is ready once its channel exists.
+    const QString socket = runtime.filePath(QStringLiteral("orbivox.socket"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
+
+    QProcess* second = start();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(second->waitForFinished(5000));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    // The second launch wrote nothing: the file still holds the first's start state.
+    QCOMPARE(readPrefs(), QByteArray("prefLastUsedTab=3\rprefLaunchCount=4\rprefLastVersion=2.0.2\r"));
+    QCOMPARE(first->state(), QProcess::Running);
+
+    ::kill(pid_t(first->processId()), SIGTERM);
+    QVERIFY(first->waitForFinished(10000));
+    QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first->exitCode(), 0);
+    QCOMPARE(readPrefs(), QByteArray("prefLastUsedTab=3\rprefLaunchCount=5\rprefLastVersion=2.0.2\r"));
+}
+
+void TestProgram::staleChannelDoesNotStopANewRun()
+{
+    // A channel file left behind by a run that crashed.
+    QFile stale(runtime.filePath(QStringLiteral("orbivox.socket")));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    QProcess* p = start();
+    QVERIFY(p->waitForStarted(5000));
+    QVERIFY(!p->waitForFinished(1500)); // it keeps running
+    ::kill(pid_t(p->processId()), SIGINT);
+    QVERIFY(p->waitForFinished(10000));
+    QCOMPARE(p->exitCode(), 0);
+    QCOMPARE(readPrefs(), QByteArray("prefLastUsedTab=3\rprefLaunchCount=5\rprefLastVersion=2.0.2\r"));
+}
+
+QTEST_GUILESS_MAIN(TestProgram)
+#include "tst_program.moc"
