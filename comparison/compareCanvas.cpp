@@ -69,6 +69,27 @@ bool frenchMoonList()
     return tk::textEquals(moonList.value(1), u"la Lune");
 }
 
+// True while a drag started in this program runs: the drop event of the
+// moment then knows its source. Outside a drag it has none.
+bool dragUnderWay()
+{
+    const QDropEvent probe(QPointF(), Qt::IgnoreAction, nullptr, Qt::NoButton, Qt::NoModifier);
+    return probe.source() != nullptr;
+}
+
+// Shows the failure message once the drag is over: a drop runs inside the
+// icon's drag loop, and a modal box there would hold the drag open.
+// The drag loop ends right after the drop, so a check now and then suffices.
+void reportFailedDrop(int delayMs = 0)
+{
+    QTimer::singleShot(delayMs, qApp, [] {
+        if (dragUnderWay())
+            reportFailedDrop(20);
+        else
+            tk::MsgBox(compareCanvas::dropFailedMessage());
+    });
+}
+
 QImage newPicture(int width, int height)
 {
     QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -172,8 +193,8 @@ void compareCanvas::Event_DropObject(const QMimeData* obj, qint32 /*action*/)
 
         rebuildComparison();
     } catch (...) {
-        // The drop runs inside the icon's drag loop: the message waits until the drag is over.
-        QTimer::singleShot(0, qApp, [] { tk::MsgBox(dropFailedMessage()); });
+        // What was done before the failure stays; the message waits for the drag to end.
+        reportFailedDrop();
     }
 }
 

@@ -35,7 +35,7 @@ struct ControlDesign {
     const char* text = "";      // label text, button caption or pop-up rows (separated by CR)
     Align align = Align::Default;
     unsigned flags = None;
-    int textSize = 0;           // points; 0 keeps the font's default size
+    int textSize = 0;           // design units; 0 keeps the font's default size
     int startRow = 0;           // pop-up menus
 };
 
@@ -299,8 +299,11 @@ GridPlace gridPlace(const QString& iconName)
 tk::Label* makeLabel(const ControlDesign& d)
 {
     auto* label = new tk::Label;
+    // The window was designed on a screen where a point of text was a pixel;
+    // its explicit sizes are kept as pixels, so that the long descriptions and
+    // data sheets fit their frames as designed.
     if (d.textSize > 0)
-        label->setTextSize(d.textSize);
+        label->setTextPixelSize(d.textSize);
     label->setFontName(d.flags & SmallFont ? QStringLiteral("SmallSystem") : QStringLiteral("System"));
     label->setTextColor(QColor(0, 0, 0));
     label->setText(text(d.text));

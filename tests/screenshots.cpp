@@ -3,6 +3,7 @@
 // Usage: orbivox_screenshots [output folder] [pictures folder]
 #include "app/Startup.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/selectEditField.h"
 #include "support/AppFixture.h"
 #include "toolkit/SystemServices.h"
 #include "toolkit/TabPanel.h"

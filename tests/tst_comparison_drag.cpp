@@ -141,16 +141,23 @@ void TestComparisonDrag::dragWithMouse(QWidget* from, QWidget* to, bool* release
     bool released = false;
     bool escaped = false;
 
-    // These run inside the drag loop that the press starts.
-    QTimer::singleShot(0, this, [=] { QTest::mouseMove(window, start + QPoint(8, 8)); });
-    QTimer::singleShot(20, this, [=] { QTest::mouseMove(window, (start + end) / 2); });
-    QTimer::singleShot(40, this, [=] { QTest::mouseMove(window, end); });
-    QTimer::singleShot(60, this, [=] { QTest::mouseMove(window, end + QPoint(1, 1)); });
-    QTimer::singleShot(80, this, [=, &released] {
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, end + QPoint(1, 1));
+    // One step per pass of the drag loop that the press starts: the mouse moves
+    // off the icon, over to the box, and is released there.
+    const QList<QPoint> path{start + QPoint(8, 8), (start + end) / 2, end, end + QPoint(1, 1)};
+    qsizetype step = 0;
+    QTimer mover;
+    mover.setInterval(0);
+    connect(&mover, &QTimer::timeout, this, [&] {
+        if (step < path.size()) {
+            QTest::mouseMove(window, path.at(step++));
+            return;
+        }
+        mover.stop();
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, path.last());
         messagesAtRelease = fixture->messages.size();
         released = true;
     });
+    mover.start();
     // The watchdog: whatever happened, the drag ends.
     QPointer<QWindow> guard(window);
     QTimer watchdog;

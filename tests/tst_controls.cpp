@@ -118,7 +118,13 @@ void TestControls::labelFonts()
     // The size stays when the font changes, and 0 gives the font's own size back.
     label.setFontName(QStringLiteral("System"));
     QCOMPARE(label.font().pointSize(), 12);
+    label.setTextPixelSize(11);
+    QCOMPARE(label.font().pixelSize(), 11);
+    label.setFontName(QStringLiteral("SmallSystem"));
+    QCOMPARE(label.font().pixelSize(), 11);
     label.setTextSize(0);
+    QCOMPARE(label.font().pointSizeF(), tk::smallSystemFont().pointSizeF());
+    label.setFontName(QStringLiteral("System"));
     QCOMPARE(label.font().pointSizeF(), tk::systemFont().pointSizeF());
     label.setTextColor(QColor(0, 0, 0));
     QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 0, 0));
@@ -417,8 +423,8 @@ void TestControls::lockEdgesKeepsMargins_data()
     // A 50 x 20 control at (10, 10) in a 200 x 100 parent that grows to 300 x 160.
     QTest::newRow("none") << false << false << false << false << QRect(10, 10, 50, 20);
     QTest::newRow("left top") << true << true << false << false << QRect(10, 10, 50, 20);
-    QTest::newRow("right") << false << false << true << false << QRect(240, 10, 50, 20);
-    QTest::newRow("bottom") << false << false << false << true << QRect(10, 130, 50, 20);
+    QTest::newRow("right") << false << false << true << false << QRect(110, 10, 50, 20);
+    QTest::newRow("bottom") << false << false << false << true << QRect(10, 70, 50, 20);
     QTest::newRow("left right") << true << false << true << false << QRect(10, 10, 150, 20);
     QTest::newRow("all") << true << true << true << true << QRect(10, 10, 150, 80);
 }

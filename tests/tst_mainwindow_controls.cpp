@@ -53,6 +53,7 @@ private slots:
     void labels_data();
     void labels();
     void fieldsAndHelpTags();
+    void textsFitTheirLabels();
     void keyboardOrders_data();
     void keyboardOrders();
 
@@ -76,9 +77,7 @@ private:
     {
         prefLastUsedTab = storedPage;
         MainWindow* w = instance::MainWindow();
-        // The application's open step has not run in the fixture, so the
-        // window's own open step waits; run it as start-up would.
-        w->runOpenStep();
+        w->runOpenStep(); // does nothing when the open step already ran
         return w;
     }
 
@@ -233,7 +232,7 @@ void TestMainWindowControls::labels_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("alignment"); // Qt::AlignLeft, AlignRight or AlignHCenter
     QTest::addColumn<bool>("wraps");
-    QTest::addColumn<QString>("font"); // "System", "SmallSystem" or a size in points
+    QTest::addColumn<QString>("font"); // "System", "SmallSystem" or a size in pixels
 
     const int left = Qt::AlignLeft, right = Qt::AlignRight, centre = Qt::AlignHCenter;
     const QString system = QStringLiteral("System"), small = QStringLiteral("SmallSystem");
@@ -280,9 +279,9 @@ void TestMainWindowControls::labels()
     QFETCH(bool, wraps);
     QFETCH(QString, font);
 
-    // As created: the open step and the page handlers have not run yet (the
-    // fixture's application has not opened, so the window's open step waits).
-    MainWindow* w = instance::MainWindow();
+    // As created: the controls alone, before any open step or page handler.
+    const auto w = std::make_unique<MainWindow>();
+    w->CreateControls();
     tk::Label* label = w->control<tk::Label>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(label);
     QCOMPARE(label->Text(), text);
@@ -294,7 +293,7 @@ void TestMainWindowControls::labels()
     if (font == QLatin1String("System") || font == QLatin1String("SmallSystem"))
         QCOMPARE(label->font().pointSizeF(), tk::namedFont(font).pointSizeF());
     else
-        QCOMPARE(label->font().pointSize(), font.toInt());
+        QCOMPARE(label->font().pixelSize(), font.toInt());
 }
 
 void TestMainWindowControls::fieldsAndHelpTags()
@@ -345,6 +344,32 @@ void TestMainWindowControls::fieldsAndHelpTags()
 
     // A carriage return shows as a line break.
     QVERIFY(w->instructionsText()->text().contains(QLatin1Char('\n')));
+}
+
+// Every text a label shows, fixed or chosen through a pop-up, fits its frame.
+void TestMainWindowControls::textsFitTheirLabels()
+{
+    MainWindow* w = openWindow(1);
+    auto overflow = [](const tk::Label* label) {
+        const bool tooHigh = (label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height()) > label->height();
+        const bool tooWide = !label->wordWrap() && label->sizeHint().width() > label->width();
+        return tooHigh || tooWide;
+    };
+    for (const tk::Label* label : w->content()->findChildren<tk::Label*>())
+        QVERIFY2(!overflow(label), qPrintable(label->objectName()));
+
+    const std::pair<tk::PopupMenu*, tk::Label*> chosen[] = {
+        {w->PlanetPopup(), w->planetDescriptionStatic()},
+        {w->PopupAdjectives(), w->yearDataField()},
+        {w->PopupCraft(), w->craftDescriptionField()},
+    };
+    for (const auto& [menu, label] : chosen)
+        for (int row = 0; row < menu->ListCount(); ++row) {
+            if (menu->isSeparatorRow(row))
+                continue;
+            menu->setListIndex(row);
+            QVERIFY2(!overflow(label), qPrintable(label->objectName() + QLatin1Char(' ') + menu->List(row)));
+        }
 }
 
 void TestMainWindowControls::keyboardOrders_data()
@@ -632,7 +657,7 @@ void TestMainWindowControls::reopenedWindowStartsAfresh()
 
     MainWindow* w = instance::MainWindow();
     QCOMPARE(instance::MainWindow(), w);
-    w->runOpenStep();
+    w->runOpenStep(); // does nothing when the open step already ran
     QVERIFY(w->isOpen());
     QCOMPARE(w->EditField1()->Text(), QString());
     QCOMPARE(w->inputYearsField()->Text(), QString());

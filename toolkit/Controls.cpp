@@ -138,6 +138,14 @@ void Label::setText(const QString& text)
 void Label::setTextSize(int points)
 {
     textSize_ = points;
+    textPixelSize_ = 0;
+    applyFont();
+}
+
+void Label::setTextPixelSize(int pixels)
+{
+    textPixelSize_ = pixels;
+    textSize_ = 0;
     applyFont();
 }
 
@@ -149,7 +157,10 @@ void Label::setFontName(const QString& name)
 
 void Label::applyFont()
 {
-    setFont(namedFont(fontName_, textSize_));
+    QFont font = namedFont(fontName_, textSize_);
+    if (textPixelSize_ > 0)
+        font.setPixelSize(textPixelSize_);
+    setFont(font);
 }
 
 void Label::setTextColor(const QColor& colour)

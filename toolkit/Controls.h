@@ -36,6 +36,8 @@ public:
     void setText(const QString& text);
     // Plain text only; never takes mouse clicks.
     void setTextSize(int points);
+    // A size in pixels, for designs made on a screen where a point was a pixel.
+    void setTextPixelSize(int pixels);
     void setFontName(const QString& name); // "System" or "SmallSystem"
     void setTextColor(const QColor& colour);
     void setBackgroundColor(const QColor& colour); // an opaque background
@@ -46,6 +48,7 @@ private:
     QString text_;
     QString fontName_ = QStringLiteral("System");
     int textSize_ = 0;
+    int textPixelSize_ = 0;
 };
 
 class PopupMenu : public QComboBox, public ControlEvents {

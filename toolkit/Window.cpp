@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
@@ -166,6 +167,17 @@ void Window::applyDesign(const WindowDesign& d)
         resize(std::max(d.width, d.minWidth), std::max(d.height, d.minHeight) + (QMainWindow::menuWidget() ? QMainWindow::menuWidget()->sizeHint().height() : 0));
     else
         setFixedSize(sizeHint());
+    settleLayout();
+}
+
+void Window::settleLayout()
+{
+    // A hidden window lays out its content only when shown; controls created
+    // before that must already see the content at its design size.
+    if (QLayout* l = layout()) {
+        l->invalidate();
+        l->activate();
+    }
 }
 
 void Window::setMenuBar(MenuBar* bar)
@@ -175,6 +187,7 @@ void Window::setMenuBar(MenuBar* bar)
         QMainWindow::setMenuBar(bar->createMenuBarWidget(this));
     if (!design_.resizable && content_->minimumWidth() == content_->maximumWidth())
         setFixedSize(sizeHint());
+    settleLayout();
 }
 
 void Window::place()

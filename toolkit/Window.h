@@ -89,6 +89,7 @@ protected:
 
 private:
     void place();
+    void settleLayout();
 
     QWidget* content_ = nullptr;
     MenuBar* menuBar_ = nullptr;

@@ -1,0 +1,300 @@
+// The toolkit's core: the window registry and its front-to-back order, open
+// steps deferred until the application has opened, design values, handlers
+// whose exceptions are caught, quitting when the last window closes, and the
+// single-instance channel.
+#include "toolkit/Application.h"
+#include "toolkit/Guard.h"
+#include "toolkit/MenuBar.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/SingleInstance.h"
+#include "toolkit/Window.h"
+
+#include <QLocalSocket>
+#include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <stdexcept>
+
+namespace {
+
+QStringList g_events;
+
+class PlainWindow : public tk::Window {
+    Q_OBJECT
+public:
+    static inline tk::WindowDesign nextDesign;
+    QSize contentSizeDuringCreation;
+    void Layout() override
+    {
+        g_events << QStringLiteral("layout");
+        applyDesign(nextDesign);
+    }
+    void CreateControls() override
+    {
+        g_events << QStringLiteral("controls");
+        contentSizeDuringCreation = content()->size();
+    }
+    void Event_Open() override { g_events << QStringLiteral("open"); }
+};
+
+class OtherWindow : public PlainWindow {
+    Q_OBJECT
+};
+
+class RecordingApp : public tk::Application {
+public:
+    void Event_Open() override { g_events << QStringLiteral("app open"); }
+    void Event_Close() override { g_events << QStringLiteral("app close"); }
+};
+
+} // namespace
+
+class TestToolkit : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        g_events.clear();
+        messages.clear();
+        PlainWindow::nextDesign = tk::WindowDesign();
+        tk::setQuitOnLastWindowClosed(false);
+        tk::setMessageResponder([this](const QString& t) { messages << t; });
+    }
+    void cleanup()
+    {
+        while (tk::WindowCount() > 0)
+            tk::WindowAt(0)->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        tk::setMessageResponder({});
+    }
+
+    void registryKeepsFrontToBackOrder();
+    void closedWindowLeavesTheListAtOnce();
+    void singleInstanceFindsTheOpenWindow();
+    void openStepWaitsForTheApplication();
+    void openStepsAreSkippedAfterAQuit();
+    void designValues_data();
+    void designValues();
+    void centredPlacement();
+    void escapingErrorsAreReported();
+    void menuHandlerErrorsAreReported();
+    void lastWindowClosedQuits();
+    void closeStepRunsOnce();
+    void singleInstanceChannel();
+    void singleInstanceIgnoresOtherRequests();
+
+private:
+    QStringList messages;
+};
+
+void TestToolkit::registryKeepsFrontToBackOrder()
+{
+    auto* a = tk::singleInstance<PlainWindow>();
+    auto* b = tk::singleInstance<OtherWindow>();
+    QCOMPARE(tk::WindowCount(), 2);
+    QCOMPARE(tk::WindowAt(0), b);
+    QCOMPARE(tk::WindowAt(1), a);
+    QVERIFY(!tk::WindowAt(2));
+    QVERIFY(!tk::WindowAt(-1));
+    a->Show();
+    QCOMPARE(tk::WindowAt(0), a);
+    QCOMPARE(tk::WindowAt(1), b);
+}
+
+void TestToolkit::closedWindowLeavesTheListAtOnce()
+{
+    auto* a = tk::singleInstance<PlainWindow>();
+    QPointer<tk::Window> b = tk::singleInstance<OtherWindow>();
+    b->Close();
+    // Still an object until deferred deletion, but no longer an open window.
+    QCOMPARE(tk::WindowCount(), 1);
+    QCOMPARE(tk::WindowAt(0), a);
+    QVERIFY(!tk::openWindowOf<OtherWindow>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(b.isNull());
+}
+
+void TestToolkit::singleInstanceFindsTheOpenWindow()
+{
+    auto* a = tk::singleInstance<PlainWindow>();
+    QCOMPARE(tk::singleInstance<PlainWindow>(), a);
+    QCOMPARE(g_events.count(QStringLiteral("layout")), 1);
+    a->Close();
+    auto* again = tk::singleInstance<PlainWindow>();
+    QVERIFY(again != a);
+    QCOMPARE(g_events, (QStringList{"layout", "controls", "open", "layout", "controls", "open"}));
+}
+
+void TestToolkit::openStepWaitsForTheApplication()
+{
+    RecordingApp app;
+    app.registerAsApplication();
+    tk::singleInstance<PlainWindow>();
+    QCOMPARE(g_events, (QStringList{"layout", "controls"}));
+    app.runOpenSteps();
+    QCOMPARE(g_events, (QStringList{"layout", "controls", "app open", "open"}));
+    // Later windows open at once.
+    tk::singleInstance<OtherWindow>();
+    QCOMPARE(g_events.last(), QStringLiteral("open"));
+    QCOMPARE(g_events.count(QStringLiteral("open")), 2);
+}
+
+void TestToolkit::openStepsAreSkippedAfterAQuit()
+{
+    struct QuittingApp : RecordingApp {
+        void Event_Open() override
+        {
+            RecordingApp::Event_Open();
+            Quit();
+        }
+    } app;
+    app.registerAsApplication();
+    tk::singleInstance<PlainWindow>();
+    app.runOpenSteps();
+    QCOMPARE(g_events, (QStringList{"layout", "controls", "app open"}));
+}
+
+void TestToolkit::designValues_data()
+{
+    QTest::addColumn<bool>("resizable");
+    QTest::addColumn<QSize>("design");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("fixed") << false << QSize(575, 430) << QSize(0, 64) << QSize(575, 430);
+    QTest::newRow("resizable") << true << QSize(500, 400) << QSize(425, 300) << QSize(500, 400);
+    QTest::newRow("widened to its minimum") << true << QSize(420, 400) << QSize(425, 300) << QSize(425, 400);
+}
+
+void TestToolkit::designValues()
+{
+    QFETCH(bool, resizable);
+    QFETCH(QSize, design);
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, expected);
+    tk::WindowDesign d;
+    d.title = QStringLiteral("Design");
+    d.width = design.width();
+    d.height = design.height();
+    d.minWidth = minimum.width();
+    d.minHeight = minimum.height();
+    d.resizable = resizable;
+    d.zoomButton = false;
+    PlainWindow::nextDesign = d;
+    auto* w = tk::singleInstance<PlainWindow>();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Design"));
+    QCOMPARE(w->contentSizeDuringCreation, expected);
+    QCOMPARE(w->content()->size(), expected);
+    QCOMPARE(w->Width(), expected.width());
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w->minimumWidth() == w->maximumWidth(), !resizable);
+}
+
+void TestToolkit::centredPlacement()
+{
+    tk::WindowDesign d;
+    d.width = 470;
+    d.height = 340;
+    d.resizable = false;
+    d.placement = tk::Placement::MainScreenCentered;
+    PlainWindow::nextDesign = d;
+    auto* w = tk::singleInstance<PlainWindow>();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(qAbs(w->geometry().center().x() - area.center().x()) <= 1);
+    QVERIFY(qAbs(w->geometry().center().y() - area.center().y()) <= 20); // the frame's title bar may shift it
+}
+
+void TestToolkit::escapingErrorsAreReported()
+{
+    const int value = tk::guarded([]() -> int { throw std::runtime_error("disk on fire"); });
+    QCOMPARE(value, 0);
+    tk::guarded([] { throw 42; });
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(messages.at(0).contains(QStringLiteral("disk on fire")));
+    QCOMPARE(tk::guarded([] { return 7; }), 7);
+    QCOMPARE(messages.size(), 2);
+}
+
+void TestToolkit::menuHandlerErrorsAreReported()
+{
+    RecordingApp app;
+    app.registerAsApplication();
+    tk::MenuBar bar;
+    auto* menu = new tk::MenuItem(tk::MenuItemKind::Menu);
+    menu->setName(QStringLiteral("FileMenu"));
+    bar.Append(menu);
+    auto* item = new tk::MenuItem(tk::MenuItemKind::Item);
+    item->setName(QStringLiteral("Boom"));
+    item->setAutoEnable(true);
+    menu->Append(item);
+    app.addMenuHandler(QStringLiteral("Boom"), []() -> bool { throw std::logic_error("handler failed"); });
+    bar.runEnablePass();
+    item->trigger();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().contains(QStringLiteral("handler failed")));
+}
+
+void TestToolkit::lastWindowClosedQuits()
+{
+    RecordingApp app;
+    app.registerAsApplication();
+    app.markOpened();
+    tk::setQuitOnLastWindowClosed(true);
+    tk::singleInstance<PlainWindow>();
+    tk::singleInstance<OtherWindow>();
+    tk::WindowAt(0)->Close();
+    QVERIFY(!app.quitRequested());
+    tk::WindowAt(0)->Close();
+    QVERIFY(app.quitRequested());
+}
+
+void TestToolkit::closeStepRunsOnce()
+{
+    RecordingApp app;
+    app.runCloseStep();
+    app.runCloseStep();
+    QCOMPARE(g_events, QStringList{QStringLiteral("app close")});
+}
+
+void TestToolkit::singleInstanceChannel()
+{
+    QTemporaryDir dir;
+    tk::SingleInstance first(QStringLiteral("probe"), dir.path());
+    int reopened = 0;
+    first.onReopen = [&] { ++reopened; };
+    QVERIFY(first.becomeRunningInstance());
+    QVERIFY((QFile::permissions(first.socketPath()) & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup)) == 0);
+
+    tk::SingleInstance second(QStringLiteral("probe"), dir.path());
+    QVERIFY(!second.becomeRunningInstance());
+    QVERIFY(second.askRunningInstanceToReopen());
+    QTRY_COMPARE(reopened, 1);
+}
+
+void TestToolkit::singleInstanceIgnoresOtherRequests()
+{
+    QTemporaryDir dir;
+    tk::SingleInstance running(QStringLiteral("probe"), dir.path());
+    int reopened = 0;
+    running.onReopen = [&] { ++reopened; };
+    QVERIFY(running.becomeRunningInstance());
+    for (const QByteArray& junk : {QByteArray("quit\n"), QByteArray("rapp rapp rapp rapp\n"), QByteArray(4096, 'x')}) {
+        QLocalSocket s;
+        s.connectToServer(running.socketPath());
+        QVERIFY(s.waitForConnected(1000));
+        s.write(junk);
+        QVERIFY(s.waitForBytesWritten(1000));
+        QTRY_VERIFY(s.state() == QLocalSocket::UnconnectedState || s.bytesToWrite() == 0);
+        s.disconnectFromServer();
+    }
+    // A well-formed request after the junk is still served.
+    QLocalSocket s;
+    s.connectToServer(running.socketPath());
+    QVERIFY(s.waitForConnected(1000));
+    s.write(tk::SingleInstance::reopenRequest());
+    QVERIFY(s.waitForBytesWritten(1000));
+    QTRY_COMPARE(reopened, 1);
+}
+
+QTEST_MAIN(TestToolkit)
+#include "tst_toolkit.moc"
