@@ -19,7 +19,7 @@ struct ControlDesign {
     Kind kind;
     const char* name;
     QRect frame;
-    int points;      // labels: text size, 0 for the toolkit's default
+    int textSize;      // labels: text size, 0 for the toolkit's default
     bool bold;
     bool multiLine;
     QString (*text)();
@@ -50,8 +50,8 @@ QWidget* createLabel(const ControlDesign& c, QWidget* parent)
 {
     auto* label = new tk::Label(parent);
     label->setFontName(QStringLiteral("System"));
-    if (c.points > 0)
-        label->setTextSize(c.points);
+    if (c.textSize > 0)
+        label->setTextSize(c.textSize);
     if (c.bold) {
         QFont f = label->font();
         f.setBold(true);

@@ -303,7 +303,7 @@ tk::Label* makeLabel(const ControlDesign& d)
     // its explicit sizes are kept as pixels, so that the long descriptions and
     // data sheets fit their frames as designed.
     if (d.textSize > 0)
-        label->setTextPixelSize(d.textSize);
+        label->setTextSize(d.textSize);
     label->setFontName(d.flags & SmallFont ? QStringLiteral("SmallSystem") : QStringLiteral("System"));
     label->setTextColor(QColor(0, 0, 0));
     label->setText(text(d.text));

@@ -1,7 +1,10 @@
 // Renders the four pages of the main window offscreen, after its open step,
-// into page-weight.png, page-size.png, page-year.png and page-travel.png.
+// into page-weight.png, page-size.png, page-year.png and page-travel.png,
+// and the about box and the image credits into about.png and credits.png.
 // Usage: orbivox_screenshots [output folder] [pictures folder]
 #include "app/Startup.h"
+#include "infowindows/AboutDialog.h"
+#include "infowindows/TextWindows.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/selectEditField.h"
 #include "support/AppFixture.h"
@@ -41,6 +44,22 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
         const QString path = QDir(outFolder).filePath(QString::fromLatin1(files[size_t(page)]));
         if (w->grab().save(path, "PNG")) {
+            out << path << '\n';
+        } else {
+            out << "could not write " << path << '\n';
+            ++failures;
+        }
+    }
+    // The about box and the image credits.
+    const std::array<std::pair<tk::Window*, const char*>, 2> windows{{
+        {instance::AboutDialog(), "about.png"},
+        {instance::CreditsWindow(), "credits.png"},
+    }};
+    for (const auto& [window, file] : windows) {
+        window->Show();
+        QCoreApplication::processEvents();
+        const QString path = QDir(outFolder).filePath(QString::fromLatin1(file));
+        if (window->grab().save(path, "PNG")) {
             out << path << '\n';
         } else {
             out << "could not write " << path << '\n';

@@ -114,14 +114,12 @@ void TestControls::labelFonts()
     label.setFontName(QStringLiteral("SmallSystem"));
     QCOMPARE(label.font().pointSizeF(), tk::smallSystemFont().pointSizeF());
     label.setTextSize(12);
-    QCOMPARE(label.font().pointSize(), 12);
+    QCOMPARE(label.font().pixelSize(), 12);
     // The size stays when the font changes, and 0 gives the font's own size back.
     label.setFontName(QStringLiteral("System"));
-    QCOMPARE(label.font().pointSize(), 12);
-    label.setTextPixelSize(11);
-    QCOMPARE(label.font().pixelSize(), 11);
+    QCOMPARE(label.font().pixelSize(), 12);
     label.setFontName(QStringLiteral("SmallSystem"));
-    QCOMPARE(label.font().pixelSize(), 11);
+    QCOMPARE(label.font().pixelSize(), 12);
     label.setTextSize(0);
     QCOMPARE(label.font().pointSizeF(), tk::smallSystemFont().pointSizeF());
     label.setFontName(QStringLiteral("System"));
@@ -399,7 +397,7 @@ void TestControls::textAreaKeepsItsText()
     QCOMPARE(area.Text(), QStringLiteral("First paragraph.\n\nSecond one.!"));
 
     area.setTextSize(14);
-    QCOMPARE(area.font().pointSize(), 14);
+    QCOMPARE(area.font().pixelSize(), 14);
 }
 
 void TestControls::smallSystemFontIsTwoPointsSmaller()
@@ -409,8 +407,8 @@ void TestControls::smallSystemFontIsTwoPointsSmaller()
     QCOMPARE(tk::namedFont(QStringLiteral("SmallSystem")), tk::smallSystemFont());
     QCOMPARE(tk::namedFont(QStringLiteral("smallsystem")), tk::smallSystemFont());
     QCOMPARE(tk::namedFont(QStringLiteral("System")), tk::systemFont());
-    QCOMPARE(tk::namedFont(QStringLiteral("System"), 12).pointSize(), 12);
-    QCOMPARE(tk::namedFont(QStringLiteral("SmallSystem"), 11).pointSize(), 11);
+    QCOMPARE(tk::namedFont(QStringLiteral("System"), 12).pixelSize(), 12);
+    QCOMPARE(tk::namedFont(QStringLiteral("SmallSystem"), 11).pixelSize(), 11);
 }
 
 void TestControls::lockEdgesKeepsMargins_data()

@@ -329,7 +329,10 @@ void TestInfoWindows::aboutBoxControls()
         auto* label = qobject_cast<tk::Label*>(w);
         QVERIFY(label);
         QCOMPARE(label->Text(), text);
-        QCOMPARE(label->font().pointSize(), points ? points : tk::systemFont().pointSize());
+        if (points)
+            QCOMPARE(label->font().pixelSize(), points);
+        else
+            QCOMPARE(label->font().pointSize(), tk::systemFont().pointSize());
         QCOMPARE(label->font().bold(), bold);
         QVERIFY(!label->font().italic() && !label->font().underline());
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));

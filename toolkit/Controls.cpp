@@ -101,11 +101,11 @@ QFont smallSystemFont()
     return font;
 }
 
-QFont namedFont(const QString& name, int pointSize)
+QFont namedFont(const QString& name, int size)
 {
     QFont font = textEquals(name, u"SmallSystem") ? smallSystemFont() : systemFont();
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
+    if (size > 0)
+        font.setPixelSize(size);
     return font;
 }
 
@@ -135,17 +135,9 @@ void Label::setText(const QString& text)
     QLabel::setText(displayed(text));
 }
 
-void Label::setTextSize(int points)
+void Label::setTextSize(int size)
 {
-    textSize_ = points;
-    textPixelSize_ = 0;
-    applyFont();
-}
-
-void Label::setTextPixelSize(int pixels)
-{
-    textPixelSize_ = pixels;
-    textSize_ = 0;
+    textSize_ = size;
     applyFont();
 }
 
@@ -157,10 +149,7 @@ void Label::setFontName(const QString& name)
 
 void Label::applyFont()
 {
-    QFont font = namedFont(fontName_, textSize_);
-    if (textPixelSize_ > 0)
-        font.setPixelSize(textPixelSize_);
-    setFont(font);
+    setFont(namedFont(fontName_, textSize_));
 }
 
 void Label::setTextColor(const QColor& colour)
@@ -376,9 +365,9 @@ void TextArea::setText(const QString& text)
     setPlainText(displayed(text));
 }
 
-void TextArea::setTextSize(int points)
+void TextArea::setTextSize(int size)
 {
-    textSize_ = points;
+    textSize_ = size;
     applyFont();
 }
 

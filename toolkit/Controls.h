@@ -23,7 +23,9 @@ namespace tk {
 QFont systemFont();
 QFont smallSystemFont();
 // The named font at a size in points (0: the font's default size).
-QFont namedFont(const QString& name, int pointSize = 0);
+// Text sizes count in the toolkit's text unit, one pixel of the window design
+// (the windows were designed where a point was a pixel), so texts fit their frames.
+QFont namedFont(const QString& name, int size = 0);
 
 // Keeps a control's distances to the chosen edges of its parent as the parent resizes.
 void lockEdges(QWidget* control, bool left, bool top, bool right, bool bottom);
@@ -35,9 +37,8 @@ public:
     QString Text() const { return text_; }
     void setText(const QString& text);
     // Plain text only; never takes mouse clicks.
-    void setTextSize(int points);
-    // A size in pixels, for designs made on a screen where a point was a pixel.
-    void setTextPixelSize(int pixels);
+    // A size in the toolkit's text unit (see namedFont); 0: the font's own size.
+    void setTextSize(int size);
     void setFontName(const QString& name); // "System" or "SmallSystem"
     void setTextColor(const QColor& colour);
     void setBackgroundColor(const QColor& colour); // an opaque background
@@ -48,7 +49,6 @@ private:
     QString text_;
     QString fontName_ = QStringLiteral("System");
     int textSize_ = 0;
-    int textPixelSize_ = 0;
 };
 
 class PopupMenu : public QComboBox, public ControlEvents {
@@ -139,7 +139,7 @@ public:
     explicit TextArea(QWidget* parent = nullptr);
     QString Text() const { return text_; }
     void setText(const QString& text);
-    void setTextSize(int points);
+    void setTextSize(int size);
     void setFontName(const QString& name);
     void setTextColor(const QColor& colour);
     void setBackgroundColor(const QColor& colour);

@@ -1,2 +1,0 @@
-// Placeholders until the weight, year and travel pages and the explanation buttons are built.
-#include "mainwindow/MainWindow.h"
