@@ -2,7 +2,6 @@
 # switching and world icons.
 orbivox_add_test(tst_controls SOURCES tst_controls.cpp LIBS orbivox_toolkit)
 orbivox_add_test(tst_mainwindow_controls SOURCES tst_mainwindow_controls.cpp LIBS orbivox_program)
-target_include_directories(tst_mainwindow_controls PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 
 # Renders the four pages of the main window offscreen into docs/page-*.png:
 #   cmake --build <build> --target orbivox_screenshots && <build>/bin/orbivox_screenshots

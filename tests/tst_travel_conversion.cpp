@@ -3,6 +3,7 @@
 
 #include "conversions/NumberMasks.h"
 #include "conversions/TravelConversion.h"
+#include "support/ExactCompare.h"
 
 #include <QTest>
 
@@ -12,18 +13,6 @@
 using namespace conv;
 
 namespace {
-
-QString bits(double v)
-{
-    return QString::number(v, 'g', 17);
-}
-
-#define COMPARE_EXACTLY(actual, expected)                                                                \
-    do {                                                                                                 \
-        const double a_ = (actual);                                                                      \
-        const double e_ = (expected);                                                                    \
-        QVERIFY2(a_ == e_, qPrintable(QStringLiteral("got %1, expected %2").arg(bits(a_), bits(e_)))); \
-    } while (false)
 
 enum Unit { Kilometers, Miles, Dash, AstronomicalUnits, LightYears, Parsecs };
 

@@ -4,6 +4,7 @@
 #include "conversions/WeightConversion.h"
 #include "conversions/WeightUnits.h"
 #include "conversions/Worlds.h"
+#include "support/ExactCompare.h"
 
 #include <QTest>
 
@@ -14,19 +15,7 @@ using namespace conv;
 
 namespace {
 
-QString bits(double v)
-{
-    return QString::number(v, 'g', 17);
-}
-
 // Bit-for-bit equality of two doubles, with both shown on failure.
-#define COMPARE_EXACTLY(actual, expected)                                                                \
-    do {                                                                                                 \
-        const double a_ = (actual);                                                                      \
-        const double e_ = (expected);                                                                    \
-        QVERIFY2(a_ == e_, qPrintable(QStringLiteral("got %1, expected %2").arg(bits(a_), bits(e_)))); \
-    } while (false)
-
 WeightState run(const QString& amountUnit, double amount, const QString& world, const QString& answerUnit,
                 WeightState previous = {})
 {

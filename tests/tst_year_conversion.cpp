@@ -3,24 +3,13 @@
 
 #include "conversions/Worlds.h"
 #include "conversions/YearConversion.h"
+#include "support/ExactCompare.h"
 
 #include <QTest>
 
 using namespace conv;
 
 namespace {
-
-QString bits(double v)
-{
-    return QString::number(v, 'g', 17);
-}
-
-#define COMPARE_EXACTLY(actual, expected)                                                                \
-    do {                                                                                                 \
-        const double a_ = (actual);                                                                      \
-        const double e_ = (expected);                                                                    \
-        QVERIFY2(a_ == e_, qPrintable(QStringLiteral("got %1, expected %2").arg(bits(a_), bits(e_)))); \
-    } while (false)
 
 const QChar cr(u'\r');
 
