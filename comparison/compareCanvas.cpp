@@ -69,21 +69,13 @@ bool frenchMoonList()
     return tk::textEquals(moonList.value(1), u"la Lune");
 }
 
-// True while a drag started in this program runs: the drop event of the
-// moment then knows its source. Outside a drag it has none.
-bool dragUnderWay()
-{
-    const QDropEvent probe(QPointF(), Qt::IgnoreAction, nullptr, Qt::NoButton, Qt::NoModifier);
-    return probe.source() != nullptr;
-}
-
 // Shows the failure message once the drag is over: a drop runs inside the
 // icon's drag loop, and a modal box there would hold the drag open.
 // The drag loop ends right after the drop, so a check now and then suffices.
 void reportFailedDrop(int delayMs = 0)
 {
     QTimer::singleShot(delayMs, qApp, [] {
-        if (dragUnderWay())
+        if (dragPlanetCanvas::dragUnderWay())
             reportFailedDrop(20);
         else
             tk::MsgBox(compareCanvas::dropFailedMessage());

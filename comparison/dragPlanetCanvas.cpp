@@ -13,12 +13,16 @@ dragPlanetCanvas::DragRunner& dragRunner()
     return runner;
 }
 
+bool g_dragUnderWay = false;
+
 void runDrag(QDrag* drag)
 {
+    g_dragUnderWay = true;
     if (dragRunner())
         dragRunner()(drag);
     else
         drag->exec(Qt::CopyAction); // Qt disposes of the drag object afterwards
+    g_dragUnderWay = false;
 }
 
 } // namespace
@@ -51,6 +55,11 @@ QRect dragPlanetCanvas::dragRect() const
     const auto* owner = qobject_cast<const tk::Window*>(window());
     const QWidget* area = owner ? owner->content() : window();
     return QRect(area && area != this ? mapTo(area, QPoint(0, 0)) : QPoint(0, 0), size());
+}
+
+bool dragPlanetCanvas::dragUnderWay()
+{
+    return g_dragUnderWay;
 }
 
 void dragPlanetCanvas::setDragRunner(DragRunner runner)

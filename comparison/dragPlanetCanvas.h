@@ -36,4 +36,6 @@ public:
     // over the drag object. An empty function restores the default.
     using DragRunner = std::function<void(QDrag* drag)>;
     static void setDragRunner(DragRunner runner);
+    // Whether a drag from a world icon is running now.
+    static bool dragUnderWay();
 };
