@@ -7,6 +7,14 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
+
+// A second launch hands over within a second; a sanitizer build starts slower.
+#ifdef ORBIVOX_SANITIZED_BUILD
+constexpr qint64 handOverLimitMs = 5000;
+#else
+constexpr qint64 handOverLimitMs = 1000;
+#endif
 
 class TestProgram : public QObject {
     Q_OBJECT
@@ -18,20 +26,24 @@ private slots:
 
 private:
     QProcess* start();
-    QString prefsPath() const { return config.filePath(QStringLiteral("com.tamsora.orbivox.preferences")); }
+    QString prefsPath() const { return configDir->filePath(QStringLiteral("com.tamsora.orbivox.preferences")); }
     QByteArray readPrefs() const
     {
         QFile f(prefsPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    QTemporaryDir config;
-    QTemporaryDir runtime;
+    std::unique_ptr<QTemporaryDir> configDir;
+    std::unique_ptr<QTemporaryDir> runtimeDir;
+    QString configPath() const { return configDir->path(); }
+    QString runtimePath() const { return runtimeDir->path(); }
     QList<QProcess*> processes;
 };
 
 void TestProgram::init()
 {
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    configDir = std::make_unique<QTemporaryDir>();
+    runtimeDir = std::make_unique<QTemporaryDir>();
+    QFile::setPermissions(runtimePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile f(prefsPath());
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("prefLastUsedTab=3\rprefLaunchCount=4\rprefLastVersion=2.0.2\r");
@@ -54,8 +66,8 @@ QProcess* TestProgram::start()
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configPath());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimePath());
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p->start(QStringLiteral(ORBIVOX_PROGRAM), QStringList());
@@ -68,14 +80,14 @@ void TestProgram::secondLaunchHandsOverAndSigtermSaves()
     QProcess* first = start();
     QVERIFY(first->waitForStarted(5000));
     // The running instance is ready once its channel exists.
-    const QString socket = runtime.filePath(QStringLiteral("orbivox.socket"));
+    const QString socket = runtimeDir->filePath(QStringLiteral("orbivox.socket"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
 
     QProcess* second = start();
     QElapsedTimer clock;
     clock.start();
     QVERIFY(second->waitForFinished(5000));
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < handOverLimitMs, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     // The second launch wrote nothing: the file still holds the first's start state.
@@ -92,7 +104,7 @@ void TestProgram::secondLaunchHandsOverAndSigtermSaves()
 void TestProgram::staleChannelDoesNotStopANewRun()
 {
     // A channel file left behind by a run that crashed.
-    QFile stale(runtime.filePath(QStringLiteral("orbivox.socket")));
+    QFile stale(runtimeDir->filePath(QStringLiteral("orbivox.socket")));
     QVERIFY(stale.open(QIODevice::WriteOnly));
     stale.close();
     QProcess* p = start();
