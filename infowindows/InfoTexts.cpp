@@ -3,6 +3,7 @@
 #include "orbivox_config.h"
 
 #include <QStringList>
+#include <QUrl>
 
 namespace infotexts {
 
@@ -18,6 +19,8 @@ QString detail::withCarriageReturns(const char *utf8Text)
 QString aboutText()
 {
     const QString contactPage = QStringLiteral(ORBIVOX_SITE_ADDRESS "/contact.html");
+    // The translations are credited with a mail address at the maker's own domain.
+    const QString translationsMail = QStringLiteral("translations@") + QUrl(QStringLiteral(ORBIVOX_SITE_ADDRESS)).host();
     // The first two lines stay empty: the product name label covers them.
     const QStringList lines = {
         QString(),
@@ -25,7 +28,7 @@ QString aboutText()
         QStringLiteral("version " ORBIVOX_VERSION),
         QString(),
         QStringLiteral("Programming: the Orbivox team"),
-        QStringLiteral("French and Catalan world names: the Orbivox team, ") + contactPage,
+        QStringLiteral("French and Catalan world names: the Orbivox team, ") + translationsMail,
         QString(),
         QStringLiteral("If you like this program, please send us a note and let us know!"),
         contactPage,

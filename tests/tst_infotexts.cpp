@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrl>
 #include <QtTest>
 
 #include <functional>
@@ -106,9 +107,10 @@ private slots:
         QTest::newRow("3 version") << 3 << QStringLiteral("version 2.0.2");
         QTest::newRow("4 empty") << 4 << QString();
         QTest::newRow("5 programming") << 5 << QStringLiteral("Programming: the Orbivox team");
+        // The translation credit carries a mail address at the maker's domain.
         QTest::newRow("6 names") << 6
-                                 << QStringLiteral("French and Catalan world names: the Orbivox team, ")
-                                        + kContactPage;
+                                 << QStringLiteral("French and Catalan world names: the Orbivox team, translations@")
+                                        + QUrl(QStringLiteral(ORBIVOX_SITE_ADDRESS)).host();
         QTest::newRow("7 empty") << 7 << QString();
         QTest::newRow("8 note") << 8 << QStringLiteral("If you like this program, please send us a note and let us know!");
         QTest::newRow("9 contact") << 9 << kContactPage;

@@ -7,6 +7,7 @@
 #include "mainwindow/selectEditField.h"
 #include "support/AppFixture.h"
 #include "toolkit/Controls.h"
+#include "toolkit/MenuBar.h"
 #include "toolkit/SystemServices.h"
 #include "toolkit/TabPanel.h"
 
@@ -56,6 +57,8 @@ private slots:
     void textsFitTheirLabels();
     void keyboardOrders_data();
     void keyboardOrders();
+    void overlappedButtonsTakeTheClick_data();
+    void overlappedButtonsTakeTheClick();
 
     void popupRowsAfterOpen();
     void openStepRestoresTheStoredPage_data();
@@ -71,6 +74,7 @@ private slots:
     void mouseDownStartsOneDragAndWantsNoMouseUp();
 
     void reopenedWindowStartsAfresh();
+    void windowDesign();
 
 private:
     MainWindow* openWindow(int storedPage = 0)
@@ -396,6 +400,31 @@ void TestMainWindowControls::keyboardOrders()
     QCOMPARE(met, order);
 }
 
+// Where a label's frame overlaps a button or a picture well, a click there
+// reaches the control beneath the label.
+void TestMainWindowControls::overlappedButtonsTakeTheClick_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QPoint>("point"); // window coordinates inside both frames
+    QTest::addColumn<QString>("control");
+    QTest::newRow("StaticText8 over PushButton2") << 0 << QPoint(60, 386) << "PushButton2";
+    QTest::newRow("StaticText13 over PushButton4") << 2 << QPoint(60, 386) << "PushButton4";
+    QTest::newRow("StaticText13 over PushButton1") << 2 << QPoint(310, 386) << "PushButton1";
+    QTest::newRow("StaticText17 over travelImagewell") << 3 << QPoint(200, 240) << "travelImagewell";
+}
+
+void TestMainWindowControls::overlappedButtonsTakeTheClick()
+{
+    QFETCH(int, page);
+    QFETCH(QPoint, point);
+    QFETCH(QString, control);
+    MainWindow* w = openWindow(page);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QWidget* hit = w->content()->childAt(point);
+    QVERIFY(hit);
+    QCOMPARE(hit->objectName(), control);
+}
+
 // ---- the open step and the pages -------------------------------------------------
 
 void TestMainWindowControls::popupRowsAfterOpen()
@@ -668,6 +697,25 @@ void TestMainWindowControls::reopenedWindowStartsAfresh()
     QCOMPARE(w->MainTabs()->Value(), 3);
     QCOMPARE(w->MainTabs()->geometry(), QRect(-7, 6, 590, 457));
     QCOMPARE(controlNames(w).size(), 89);
+}
+
+// A fixed 575 x 430 document window with close and minimise buttons only,
+// titled with the version, showing the application's menu bar.
+void TestMainWindowControls::windowDesign()
+{
+    MainWindow* w = openWindow(0);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Orbivox™ 2.0.2"));
+    QCOMPARE(w->content()->size(), QSize(575, 430));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w->menuBarModel(), static_cast<tk::MenuBar*>(instance::Menu()));
+    QVERIFY(w->menuWidget() && w->menuWidget()->isVisible());
+    QCOMPARE(w->UntitledMenu2(), instance::Menu()->findItem(QStringLiteral("UntitledMenu2")));
+    QCOMPARE(w->FileWeightConversions(), instance::Menu()->findItem(QStringLiteral("FileWeightConversions")));
 }
 
 QTEST_MAIN(TestMainWindowControls)

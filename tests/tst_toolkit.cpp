@@ -83,6 +83,7 @@ private slots:
     void closeStepRunsOnce();
     void singleInstanceChannel();
     void singleInstanceIgnoresOtherRequests();
+    void singleInstanceRunsAloneWithoutAUsableFolder();
 
 private:
     QStringList messages;
@@ -294,6 +295,18 @@ void TestToolkit::singleInstanceIgnoresOtherRequests()
     s.write(tk::SingleInstance::reopenRequest());
     QVERIFY(s.waitForBytesWritten(1000));
     QTRY_COMPARE(reopened, 1);
+}
+
+void TestToolkit::singleInstanceRunsAloneWithoutAUsableFolder()
+{
+    // A runtime folder below a plain file can hold no lock: no other run can
+    // hold one either, so this launch must run rather than hand over to nobody.
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("plainfile")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    tk::SingleInstance alone(QStringLiteral("probe"), blocker.fileName() + QStringLiteral("/runtime"));
+    QVERIFY(alone.becomeRunningInstance());
 }
 
 QTEST_MAIN(TestToolkit)

@@ -43,8 +43,11 @@ bool SingleInstance::becomeRunningInstance()
     // Only a lock whose process is gone counts as stale, however old it is.
     lock_->setStaleLockTime(0);
     if (!lock_->tryLock(0)) {
+        // Only a lock held by another run means that the program runs already;
+        // a lock that cannot be made at all leaves this run alone, without a channel.
+        const bool heldElsewhere = lock_->error() == QLockFile::LockFailedError;
         lock_.reset();
-        return false;
+        return !heldElsewhere;
     }
     // Holding the lock, any socket left at the path is stale.
     QLocalServer::removeServer(socketPath());

@@ -21,7 +21,8 @@ public:
     explicit SingleInstance(const QString& key, const QString& folder = QString());
     ~SingleInstance() override;
 
-    // Takes the lock and starts listening; false when another run holds the lock.
+    // Takes the lock and starts listening; false only when another run holds the
+    // lock (a lock that cannot be made lets this run go on alone).
     bool becomeRunningInstance();
     // Sends the reopen request to the running instance; true when it was delivered.
     bool askRunningInstanceToReopen(int timeoutMs = 1000);
