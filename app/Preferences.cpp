@@ -82,7 +82,7 @@ void orbivox::setDefaultPreferences()
 {
     prefLastUsedTab = 0;
     prefLaunchCount = 1;
-    prefLastVersion = App() ? App()->shortVersion() : shortVersion();
+    prefLastVersion = shortVersion();
 }
 
 void orbivox::savePreferences()

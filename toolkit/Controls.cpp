@@ -256,20 +256,17 @@ void PictureWell::paintEvent(QPaintEvent*)
 
 void PictureWell::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
-    mouseUpWanted_ = onMouseDown ? guarded([&] { return onMouseDown(p.x(), p.y()); }) : false;
+    mouseGate_.press(event, [this](int x, int y) { return onMouseDown ? onMouseDown(x, y) : false; });
     event->accept();
 }
 
 void PictureWell::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (!mouseUpWanted_)
-        return;
-    mouseUpWanted_ = false;
-    const QPoint p = event->position().toPoint();
-    if (onMouseUp)
-        guarded([&] { onMouseUp(p.x(), p.y()); });
+    mouseGate_.release(event, [this](int x, int y) {
+        if (onMouseUp)
+            onMouseUp(x, y);
+    });
 }
 
 // ---- Canvas -----------------------------------------------------------------
@@ -307,19 +304,14 @@ void Canvas::paintEvent(QPaintEvent*)
 
 void Canvas::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
     event->accept();
-    mouseUpWanted_ = guarded([&] { return Event_MouseDown(p.x(), p.y()); });
+    mouseGate_.press(event, [this](int x, int y) { return Event_MouseDown(x, y); });
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (!mouseUpWanted_)
-        return;
-    mouseUpWanted_ = false;
-    const QPoint p = event->position().toPoint();
-    guarded([&] { Event_MouseUp(p.x(), p.y()); });
+    mouseGate_.release(event, [this](int x, int y) { Event_MouseUp(x, y); });
 }
 
 // ---- PushButton, Separator ------------------------------------------------

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "toolkit/ControlEvents.h"
+#include "toolkit/MouseUpGate.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -91,7 +92,7 @@ protected:
 
 private:
     QImage image_;
-    bool mouseUpWanted_ = false;
+    MouseUpGate mouseGate_;
 };
 
 class Canvas : public QWidget, public ControlEvents {
@@ -114,7 +115,7 @@ protected:
 
 private:
     QImage backdrop_;
-    bool mouseUpWanted_ = false;
+    MouseUpGate mouseGate_;
 };
 
 class PushButton : public QPushButton, public ControlEvents {

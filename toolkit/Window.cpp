@@ -287,18 +287,12 @@ bool Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == content_) {
         if (event->type() == QEvent::MouseButtonPress) {
-            auto* me = static_cast<QMouseEvent*>(event);
-            const QPoint p = me->position().toPoint();
-            mouseUpWanted_ = guarded([&] { return Event_MouseDown(p.x(), p.y()); });
+            mouseGate_.press(static_cast<QMouseEvent*>(event), [this](int x, int y) { return Event_MouseDown(x, y); });
             return true;
         }
-        if (event->type() == QEvent::MouseButtonRelease && mouseUpWanted_) {
-            mouseUpWanted_ = false;
-            auto* me = static_cast<QMouseEvent*>(event);
-            const QPoint p = me->position().toPoint();
-            guarded([&] { Event_MouseUp(p.x(), p.y()); });
+        if (event->type() == QEvent::MouseButtonRelease
+            && mouseGate_.release(static_cast<QMouseEvent*>(event), [this](int x, int y) { Event_MouseUp(x, y); }))
             return true;
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

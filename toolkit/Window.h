@@ -3,6 +3,8 @@
 // kept by the toolkit itself, not read back from the window system.
 #pragma once
 
+#include "toolkit/MouseUpGate.h"
+
 #include <QColor>
 #include <QMainWindow>
 #include <QString>
@@ -96,7 +98,7 @@ private:
     WindowDesign design_;
     bool open_ = false;
     bool openStepDone_ = false;
-    bool mouseUpWanted_ = false;
+    MouseUpGate mouseGate_;
 };
 
 // The registry of open windows.
