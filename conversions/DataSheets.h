@@ -21,7 +21,7 @@ inline constexpr QStringView mercury =
 
 inline constexpr QStringView venus =
     u"Venus: second planet from the Sun\r\rRadius: 6052 km\rDensity: 5250 kg/m\u00B3\r"
-    u"Albedo: 0.59\rRevolution: 225.70 d\rRotation: 243.0 d\rSemi-Major Axis: 0.723 AU\r"
+    u"Albedo: 0.59\rRevolution: 224.70 d\rRotation: 243.0 d\rSemi-Major Axis: 0.723 AU\r"
     u"Atmosphere: primarily carbon dioxide";
 
 inline constexpr QStringView earth =
@@ -31,7 +31,7 @@ inline constexpr QStringView earth =
 
 inline constexpr QStringView mars =
     u"Mars: fourth planet from the Sun\r\rRadius: 3397 km\rDensity: 3940 kg/m\u00B3\r"
-    u"Albedo: 0.15\rRevolution: 686.98 d\rRotation: 1.026 d\rSemi-Major Axis: 1.542 AU\r"
+    u"Albedo: 0.15\rRevolution: 686.98 d\rRotation: 1.026 d\rSemi-Major Axis: 1.524 AU\r"
     u"Atmosphere: primarily carbon dioxide";
 
 inline constexpr QStringView ceres =

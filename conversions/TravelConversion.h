@@ -7,14 +7,14 @@
 //     return conv::distanceFromEarth(App()->getEnglishName(shown));
 //   DisplayplanetandDistance(key):
 //     const conv::Destination& target = conv::destinationToShow(key);
-//     travelImagewell->setImage(<the catalogue picture named> target.pictureName);
-//     planetDistanceFromEarthStatic->setText(distanceConversion(target.kilometres));
+//     travelImagewell()->setImage(pictureNamed(target.pictureName.toString()));
+//     planetDistanceFromEarthStatic()->setText(distanceConversion(target.kilometres));
 //   distanceConversion(km):
-//     return specialFormat(conv::distanceInUnit(km, PopupDistanceDestination->index()));
+//     return specialFormat(conv::distanceInUnit(km, PopupDistanceDestination()->ListIndex()));
 //   calculateTravelTime:
 //     const std::optional<double> time = conv::travelTime(
-//         getDistance(PopupDestination->text()), PopupCraft->text(), PopupTime->text());
-//     outputTravelTimeField->setText(time ? specialFormat(*time) : QString());
+//         getDistance(PopupDestination()->Text()), PopupCraft()->Text(), PopupTime()->Text());
+//     outputTravelTimeField()->setText(time ? specialFormat(*time) : QString());
 //   specialFormat(value):
 //     return tk::formatNumber(value, conv::specialFormatMask(value));   (NumberMasks.h)
 

@@ -7,21 +7,23 @@
 namespace conv {
 namespace {
 
-// Shortest distances from the Earth; for the planets the difference of the
-// semi-major axes.
+// Shortest distances from the Earth; for the planets and dwarf planets the
+// difference of the semi-major axes of their data sheets (DataSheets.h), at
+// 149,598,550 km per astronomical unit: Mars (1.524 - 1) AU, Pluto
+// (39.53 - 1) AU and so on. Mercury's gap is rounded to 0.61 AU.
 const std::array<Destination, 17> destinationTable{{
     {u"Sun", u"SunGlobe", 149600000.0},
     {u"Mercury", u"MercuryGlobe", 91255115.5},
     {u"Venus", u"VenusGlobe", 41438798.4},
     {u"Earth", u"EarthGlobe", 0.0},
     {u"Ceres", u"ceresGlobe", 264789433.5},
-    {u"Mars", u"MarsGlobe", 81082414.1},
+    {u"Mars", u"MarsGlobe", 78389640.2},
     {u"Moon", u"MoonGlobe", 384399.0},
     {u"Jupiter", u"JupiterGlobe", 628762705.6},
     {u"Saturn", u"SaturnGlobe", 1277422018.5},
     {u"Uranus", u"UranusGlobe", 2719701639.0},
     {u"Neptune", u"NeptuneGlobe", 4347333863.0},
-    {u"Pluto", u"PlutoSystem", 4417645181.5},
+    {u"Pluto", u"PlutoSystem", 5764032131.5},
     {u"Haumea", u"HaumeaSystem", 6328018665.0},
     {u"Makemake", u"MakemakeSystem", 6702015040.0},
     {u"Eris", u"ErisSystem", 9978223285.0},

@@ -5,16 +5,19 @@
 //
 // The window keeps the two values between computations (a unit or world name
 // without an entry leaves the earlier value standing), so the computation
-// takes the previous values and gives back the new ones. How the main window
-// uses it (convertGravity):
+// takes the previous values and gives back the new ones. The request only
+// views its names, so the caller keeps them alive. How the main window uses
+// it (MainWindow::convertGravity):
+//     const QString amountUnit = App()->getEnglishUnit(PopupMenu1()->Text());
+//     const QString world = App()->getEnglishName(PlanetPopup()->Text());
+//     const QString answerUnit = App()->getEnglishUnit(PopupMenu3()->Text());
 //     const conv::WeightState next = conv::convertGravity(
 //         {internalMassKg, calcValue},
-//         {App()->getEnglishUnit(PopupMenu1->text()), tk::typedToNumber(EditField1->text()),
-//          App()->getEnglishName(PlanetPopup->text()), App()->getEnglishUnit(PopupMenu3->text())});
+//         {amountUnit, tk::typedToNumber(EditField1()->Text()), world, answerUnit});
 //     internalMassKg = next.internalMassKg;
 //     calcValue = next.calcValue;
 //     holder = tk::formatNumber(calcValue, conv::answerMask());
-//     EditField2->setText(holder);
+//     EditField2()->setText(holder);
 
 #include <QStringView>
 

@@ -11,10 +11,10 @@ namespace {
 // The descriptions shown beside the worlds' pictures on the weight page. Each is
 // one paragraph of plain text with no line break, sized to fill the label.
 constexpr QStringView aboutMercury =
-    u"Mercury circles closer to the Sun than any other planet and has no atmosphere to speak "
-    u"of. In the 1970s, Mariner 10 photographed just half of its surface. NASA's Messenger "
-    u"probe has since flown past it three times, and ESA's BepiColombo mission is due to "
-    u"arrive later this decade.";
+    u"Mercury is closer to the Sun than any other planet and has almost no atmosphere. "
+    u"Mariner 10 photographed only half of it in the 1970s. NASA's Messenger orbited it from "
+    u"2011 to 2015 and mapped it all. BepiColombo, launched by ESA and Japan in 2018, was "
+    u"sent to study it from orbit.";
 
 constexpr QStringView aboutVenus =
     u"Venus is almost as large as the Earth, but it is wrapped in a very thick atmosphere of "
@@ -39,9 +39,9 @@ constexpr QStringView aboutMars =
     u"oceans once covered parts of it, and like the Earth it has ice caps at both poles.";
 
 constexpr QStringView aboutCeres =
-    u"Ceres is the largest object in the asteroid belt between Mars and Jupiter, and it is now"
-    u" counted as a dwarf planet. It may resemble the four terrestrial planets in its make-up."
-    u" NASA's Dawn spacecraft is due to reach it in 2015.";
+    u"Ceres is the largest object in the asteroid belt between Mars and Jupiter, and it is "
+    u"now counted as a dwarf planet. Like the four terrestrial planets it has a rocky "
+    u"interior. NASA's Dawn spacecraft orbited it from 2015 to 2018.";
 
 constexpr QStringView aboutJupiter =
     u"Jupiter is by far the largest planet in the solar system. It has no solid surface at all"
@@ -138,16 +138,16 @@ constexpr QStringView aboutNeptune =
     u"nearly 2000 km/h.";
 
 constexpr QStringView aboutPluto =
-    u"Pluto is usually the most distant planet from the Sun, though at times it passes inside "
-    u"the orbit of Neptune for a while. NASA's New Horizons probe is due to arrive there in "
-    u"2015 and it will show this far world in detail for the first time. Pluto is the largest "
-    u"known of the icy worlds that circle beyond Neptune. It has one large moon, Charon, and "
-    u"two small ones, called Hydra and Nix.";
+    u"Pluto was long counted as the most distant planet, yet at times its orbit brings it "
+    u"closer to the Sun than Neptune; it now counts as a dwarf planet. NASA's New Horizons "
+    u"probe flew past it in 2015 and showed it in detail for the first time. With Eris, "
+    u"nearly its size, it is the largest known of the icy worlds beyond Neptune. It has one "
+    u"large moon, Charon, and at least four small ones.";
 
 constexpr QStringView aboutDione =
-    u"The trailing hemisphere of Dione, the one shown here, has only a very few craters, while"
-    u" its leading hemisphere is heavily cratered. The moon holds a lot of water ice, and it "
-    u"shares its orbit around Saturn with the tiny moon Helene.";
+    u"The picture shows Dione's trailing hemisphere, the side facing back along its orbit, "
+    u"streaked with bright ice cliffs. The moon is mostly water ice, and it shares its orbit "
+    u"around Saturn with the two tiny moons Helene and Polydeuces.";
 
 constexpr QStringView aboutTriton =
     u"Triton orbits Neptune backwards, in a retrograde orbit, which suggests that Neptune "
@@ -156,24 +156,31 @@ constexpr QStringView aboutTriton =
     u"degrees Celsius.";
 
 constexpr QStringView aboutCharon =
-    u"Charon may be about half as large as Pluto in radius, the largest such ratio of moon to "
-    u"planet in the solar system, and its surface is unlike Pluto's. It is the smaller dot in "
-    u"the Hubble picture shown here. The two worlds circle about a common centre of gravity, "
-    u"and each always keeps the same face turned towards the other.";
+    u"Charon is a little over half as large as Pluto in radius, a larger share than any "
+    u"other moon has of its planet or dwarf planet, and its surface is unlike Pluto's. It is "
+    u"the smaller globe in this picture. The two worlds circle around a common centre of "
+    u"gravity, and each always keeps the same face turned towards its partner.";
 
 constexpr QStringView aboutMakemake =
     u"Makemake is a dwarf planet named after the creator god of Easter Island, as it was "
     u"discovered near Easter 2005. It is about the same size as Haumea.";
 
 constexpr QStringView aboutEris =
-    u"Eris is larger than Pluto. Its discovery in 2005 led astronomers to define the new "
-    u"category of dwarf planets, of which Pluto and Eris are the largest known ones. Eris is "
-    u"named after the Greek goddess of strife and discord, a fitting name for a world that "
-    u"caused such debate. After Enceladus it is the most reflective large object in the solar "
-    u"system. It has one small moon, named Dysnomia, whose orbit has allowed the mass of Eris "
-    u"to be measured.";
+    u"Eris is nearly the same size as Pluto, but it has roughly a quarter more mass. Its "
+    u"discovery in 2005 led astronomers to define the new category of dwarf planets, of "
+    u"which Pluto and Eris are the largest known ones. Eris is named after the Greek goddess "
+    u"of strife and discord, a fitting name for a world that caused such debate. It is one "
+    u"of the most reflective objects in the solar system. The orbit of its small moon, "
+    u"Dysnomia, revealed its mass.";
 
 // Tested front to back by name; the first match wins.
+//
+// Eris's factor is its measured surface gravity, g = G M / r^2, over standard
+// gravity. The radius, 1,163 km, was measured when Eris passed in front of a
+// star on 6 November 2010 (Nature 478, 493, 2011); that paper works with the
+// mass 1.66e22 kg, found from the orbit of the moon Dysnomia with the Keck and
+// Hubble telescopes (Science 316, 1585, 2007). With G = 6.6743e-11 m^3/(kg s^2)
+// g is 0.81913 m/s^2, and 0.81913 / 9.80665 = 0.0835283 of the Earth's.
 const std::array<World, 32> worldTable{{
     {u"Mercury", 0.38, u"MercuryGlobe", aboutMercury},
     {u"Venus", 0.9, u"VenusGlobe", aboutVenus},
@@ -206,7 +213,7 @@ const std::array<World, 32> worldTable{{
     {u"Charon", 0.037706, u"CharonGlobe", aboutCharon},
     {u"Haumea", 0.0519649, u"HaumeaSystem", sheets::haumea},
     {u"Makemake", 0.04027232, u"MakemakeSystem", aboutMakemake},
-    {u"Eris", 0.056374501, u"ErisSystem", aboutEris},
+    {u"Eris", 0.0835283, u"ErisSystem", aboutEris},
 }};
 
 } // namespace

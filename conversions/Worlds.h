@@ -4,11 +4,11 @@
 //
 // How the main window uses it (showPlanetDescription):
 //     const conv::WorldDisplay shown =
-//         conv::worldDisplay(App()->getEnglishName(PlanetPopup->text()));
-//     ImageWell1->setImage(<the catalogue picture named> shown.pictureName);
+//         conv::worldDisplay(App()->getEnglishName(PlanetPopup()->Text()));
+//     ImageWell1()->setImage(pictureNamed(shown.pictureName.toString()));
 //     if (shown.description)
-//         planetDescriptionStatic->setText(shown.description->toString());
-//     StaticText7->setText(conv::answerWorldLabel(PlanetPopup->text()));
+//         planetDescriptionStatic()->setText(shown.description->toString());
+//     StaticText7()->setText(conv::answerWorldLabel(PlanetPopup()->Text()));
 //     convertGravity();
 // The gravity factors are used by conv::convertGravity (WeightConversion.h).
 

@@ -6,19 +6,19 @@
 //
 // How the main window uses it:
 //   showYearPanePlanet:
-//     if (const conv::YearPlanet* planet = conv::yearPlanet(PopupAdjectives->index())) {
-//         yearImagewell->setImage(<the catalogue picture named> planet->pictureName);
-//         yearDataField->setText(planet->dataSheet.toString());
+//     if (const conv::YearPlanet* planet = conv::yearPlanet(PopupAdjectives()->ListIndex())) {
+//         yearImagewell()->setImage(pictureNamed(planet->pictureName.toString()));
+//         yearDataField()->setText(planet->dataSheet.toString());
 //     }
-//     yearUnitField->setText(conv::yearUnitLabel(PopupAdjectives->text()));
+//     yearUnitField()->setText(conv::yearUnitLabel(PopupAdjectives()->Text()));
 //     convertYears();
 //   convertYears:
 //     const conv::YearState next = conv::convertYears({internalTimeYears, calcTime},
-//         tk::typedToNumber(inputYearsField->text()), PopupAdjectives->index());
+//         tk::typedToNumber(inputYearsField()->Text()), PopupAdjectives()->ListIndex());
 //     internalTimeYears = next.internalTimeYears;
 //     calcTime = next.calcTime;
 //     timeHolder = tk::formatNumber(calcTime, conv::answerMask());
-//     outputYearsField->setText(timeHolder);
+//     outputYearsField()->setText(timeHolder);
 
 #include <QString>
 #include <QStringView>

@@ -16,6 +16,8 @@ private slots:
     void lengths();
     void plainParagraphs();
     void noTwoWorldsShareADescription();
+    void factsAsTheyStand_data();
+    void factsAsTheyStand();
 };
 
 void TestDescriptions::lengths_data()
@@ -70,6 +72,44 @@ void TestDescriptions::noTwoWorldsShareADescription()
     for (const World& world : worlds())
         seen.insert(world.description.toString());
     QCOMPARE(seen.size(), qsizetype(worlds().size()));
+}
+
+void TestDescriptions::factsAsTheyStand_data()
+{
+    QTest::addColumn<QString>("world");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("present");
+
+    // Missions that have happened are told as past.
+    QTest::newRow("Messenger's orbit") << "Mercury" << "Messenger orbited it from 2011 to 2015" << true;
+    QTest::newRow("Dawn's orbit") << "Ceres" << "Dawn spacecraft orbited it from 2015 to 2018" << true;
+    QTest::newRow("New Horizons' flyby") << "Pluto" << "flew past it in 2015" << true;
+    QTest::newRow("nothing still due") << "Ceres" << "due to" << false;
+    QTest::newRow("no arrival still due") << "Pluto" << "due to" << false;
+    // Pluto is a dwarf planet with more than two small moons.
+    QTest::newRow("Pluto a dwarf planet") << "Pluto" << "dwarf planet" << true;
+    QTest::newRow("Pluto's small moons") << "Pluto" << "at least four small ones" << true;
+    // The size page shows Eris with a radius of 1200 km and Pluto with 1137 km,
+    // while Pluto is in fact slightly the larger: neither text ranks them.
+    QTest::newRow("Eris near Pluto's size") << "Eris" << "nearly the same size as Pluto" << true;
+    QTest::newRow("Eris not larger") << "Eris" << "larger than Pluto" << false;
+    QTest::newRow("Pluto near Eris's size") << "Pluto" << "With Eris, nearly its size" << true;
+    QTest::newRow("Pluto not larger") << "Pluto" << "larger than Eris" << false;
+    // The pictures are our own renderings.
+    QTest::newRow("Charon no telescope picture") << "Charon" << "Hubble" << false;
+    QTest::newRow("Charon the smaller globe") << "Charon" << "the smaller globe in this picture" << true;
+    QTest::newRow("Dione what the picture shows") << "Dione" << "The picture shows Dione's trailing hemisphere"
+                                                  << true;
+}
+
+void TestDescriptions::factsAsTheyStand()
+{
+    QFETCH(QString, world);
+    QFETCH(QString, words);
+    QFETCH(bool, present);
+    const World* entry = findWorld(world);
+    QVERIFY(entry);
+    QCOMPARE(entry->description.contains(words), present);
 }
 
 QTEST_GUILESS_MAIN(TestDescriptions)

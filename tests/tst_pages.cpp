@@ -400,7 +400,7 @@ void TestPages::travelTimes_data()
     QTest::newRow("walk to Sirius in centuries") << "human" << "Sirius" << "centuries"
                                                  << tk::formatNumber(sirius / 5 / 876600, scientificMask);
     QTest::newRow("Voyager 1 to Pluto in decades") << "Voyager 1" << "Pluto" << "decades"
-                                                   << tk::formatNumber(4417645181.5 / 61000 / 87660, fixedMask);
+                                                   << tk::formatNumber(5764032131.5 / 61000 / 87660, fixedMask);
 }
 
 void TestPages::travelTimes()
@@ -431,7 +431,7 @@ void TestPages::distances_data()
     QTest::newRow("the Sun in astronomical units")
         << "the Sun" << "astronomical units" << tk::formatNumber(149600000 * 6.684557e-09, fixedMask);
     QTest::newRow("the Moon in miles") << "the Moon" << "miles" << tk::formatNumber(384399 * 0.621, fixedMask);
-    QTest::newRow("Mars in kilometers") << "Mars" << "kilometers" << "8.11E+7";
+    QTest::newRow("Mars in kilometers") << "Mars" << "kilometers" << "7.84E+7";
     QTest::newRow("Sirius in parsecs") << "Sirius" << "parsecs" << tk::formatNumber(8.136e13 * 3.24078e-14, fixedMask);
     QTest::newRow("the dash unit") << "Jupiter" << "-" << "0E+0";
 }

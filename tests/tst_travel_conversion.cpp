@@ -45,7 +45,7 @@ void TestTravelConversion::destinationRows_data()
     QTest::newRow("Moon") << "Moon" << 384399.0 << "MoonGlobe";
     QTest::newRow("Earth") << "Earth" << 0.0 << "EarthGlobe";
     QTest::newRow("Ceres") << "Ceres" << 264789433.5 << "ceresGlobe";
-    QTest::newRow("Pluto shows its system") << "Pluto" << 4417645181.5 << "PlutoSystem";
+    QTest::newRow("Pluto shows its system") << "Pluto" << 5764032131.5 << "PlutoSystem";
     QTest::newRow("Eris") << "Eris" << 9978223285.0 << "ErisSystem";
     QTest::newRow("Proxima Centauri") << "Proxima Centauri" << 39740000000000.0 << "ProximaGlobe";
     QTest::newRow("Sirius in lower case") << "sirius" << 81360000000000.0 << "SiriusGlobe";

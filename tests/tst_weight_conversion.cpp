@@ -15,7 +15,7 @@ using namespace conv;
 
 namespace {
 
-// Bit-for-bit equality of two doubles, with both shown on failure.
+// One computation from the given earlier state (none by default).
 WeightState run(const QString& amountUnit, double amount, const QString& world, const QString& answerUnit,
                 WeightState previous = {})
 {
@@ -64,7 +64,7 @@ void TestWeightConversion::workedValues_data()
     QTest::newRow("1 slug on Pluto in troy ounces") << "slugs" << 1.0 << "Pluto" << "troy ounces" << 14.593903
                                                     << 14.593903 * 0.064117398106978 / 0.0311034768 << true;
     QTest::newRow("5 metric tons on Eris in metric carats")
-        << "metric tons" << 5.0 << "Eris" << "metric carats" << 5000.0 << 5000.0 * 0.056374501 / 0.0002 << true;
+        << "metric tons" << 5.0 << "Eris" << "metric carats" << 5000.0 << 5000.0 * 0.0835283 / 0.0002 << true;
     QTest::newRow("grams to milligrams on Haumea") << "grams (g)" << 250.0 << "Haumea" << "milligrams (mg)"
                                                    << 250.0 * 0.001 << 250.0 * 0.001 * 0.0519649 / 0.000001 << true;
     QTest::newRow("negative amount") << "pounds (lbs)" << -2.0 << "Charon" << "kilograms (kg)"

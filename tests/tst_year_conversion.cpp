@@ -162,6 +162,58 @@ void TestYearConversion::dataSheetText_data()
                           << QStringLiteral("Eris: dwarf planet\r\rRadius: 1200 km\rDensity: 2250-2500 kg/m\u00B3\r"
                                             "Albedo: 0.86\rRevolution: 557 y\rRotation: 1.08 d\r"
                                             "Semi-Major Axis: 67.7 AU\rAtmosphere: methane?");
+    // Every other sheet, character for character. Venus's year, 224.70 d, and
+    // Mars's semi-major axis, 1.524 AU, agree with the year table's periods.
+    QTest::newRow("Venus") << 1
+                          << QStringLiteral(
+        "Venus: second planet from the Sun\r\rRadius: 6052 km\rDensity: 5250 kg/m\u00B3\r"
+        "Albedo: 0.59\rRevolution: 224.70 d\rRotation: 243.0 d\r"
+        "Semi-Major Axis: 0.723 AU\rAtmosphere: primarily carbon dioxide");
+    QTest::newRow("Earth") << 2
+                          << QStringLiteral(
+        "Earth: third planet from the Sun\r\rRadius: 6378 km\rDensity: 5520 kg/m\u00B3\r"
+        "Albedo: 0.39\rRevolution: 365.25 d\rRotation: 1.0 d\r"
+        "Semi-Major Axis: 1.000 AU\rAtmosphere: nitrogen, oxygen, argon, many trace gases");
+    QTest::newRow("Mars") << 3
+                          << QStringLiteral(
+        "Mars: fourth planet from the Sun\r\rRadius: 3397 km\rDensity: 3940 kg/m\u00B3\r"
+        "Albedo: 0.15\rRevolution: 686.98 d\rRotation: 1.026 d\r"
+        "Semi-Major Axis: 1.524 AU\rAtmosphere: primarily carbon dioxide");
+    QTest::newRow("Ceres") << 4
+                          << QStringLiteral(
+        "Ceres: dwarf planet\r\rRadius: 487 km\rDensity: 2080 kg/m\u00B3\r"
+        "Albedo: 0.09\rRevolution: 4.6 y\rRotation: 0.38 d\r"
+        "Semi-Major Axis: 2.77 AU\rAtmosphere: none - probable surface exobase");
+    QTest::newRow("Jupiter") << 5
+                          << QStringLiteral(
+        "Jupiter: fifth planet from the Sun\r\rRadius: 71492 km\rDensity: 1314 kg/m\u00B3\r"
+        "Albedo: 0.44\rRevolution: 11.86 y\rRotation: 0.410 d\r"
+        "Semi-Major Axis: 5.203 AU\rAtmosphere: primarily hydrogen and helium");
+    QTest::newRow("Uranus") << 7
+                          << QStringLiteral(
+        "Uranus: seventh planet from the Sun\r\rRadius: 25559 km\rDensity: 1290 kg/m\u00B3\r"
+        "Albedo: 0.56\rRevolution: 84.01 y\rRotation: 0.75 d\r"
+        "Semi-Major Axis: 19.18 AU\rAtmosphere: hydrogen, helium, methane");
+    QTest::newRow("Neptune") << 8
+                          << QStringLiteral(
+        "Neptune: eighth planet from the Sun\r\rRadius: 24766 km\rDensity: 1640 kg/m\u00B3\r"
+        "Albedo: 0.51\rRevolution: 164.8 y\rRotation:  0.80 d\r"
+        "Semi-Major Axis: 30.06 AU\rAtmosphere: hydrogen, helium, methane");
+    QTest::newRow("Pluto") << 9
+                          << QStringLiteral(
+        "Pluto: dwarf planet\r\rRadius: 1137 km\rDensity: 2030 kg/m\u00B3\r"
+        "Albedo: 0.5\rRevolution: 248.09 y\rRotation:  6.39 d\r"
+        "Semi-Major Axis: 39.53 AU\rAtmosphere: methane, nitrogen");
+    QTest::newRow("Haumea") << 10
+                          << QStringLiteral(
+        "Haumea: dwarf planet\r\rRadius: 718 km (mean)\rDensity: 2600-3300 kg/m\u00B3\r"
+        "Albedo: 0.7\rRevolution: 283.28 y\rRotation: 0.163 d\r"
+        "Semi-Major Axis: 43.3 AU\rAtmosphere: ?");
+    QTest::newRow("Makemake") << 11
+                          << QStringLiteral(
+        "Makemake: dwarf planet\r\rRadius: 750 km\rDensity: 2000 kg/m\u00B3\r"
+        "Albedo: 0.8\rRevolution: 309.88 y\rRotation: 0.324 d\r"
+        "Semi-Major Axis: 45.8 AU\rAtmosphere: ?");
 }
 
 void TestYearConversion::dataSheetText()
