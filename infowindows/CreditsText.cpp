@@ -6,52 +6,56 @@ namespace infotexts {
 
 namespace {
 
-// Where each picture of the program comes from. Earth, the Moon and Mars are
-// coloured from public-domain surface maps; every other picture is rendered
-// from published facts, and the three distant dwarf planets, which no
-// spacecraft has photographed closely, are conceptual. The two stars and the
-// logo have no line.
+// Where each picture of the program comes from. Every picture is drawn by our
+// renderer: the Earth, the Moon and Mars from surface maps, the others from
+// published observations. Haumea, Makemake and Eris have never been seen up
+// close, so the markings on their pictures are imagined and the pictures are
+// conceptual. The introduction says this once for each group, so that a line
+// of the list names only its short source. The two stars and the logo have no
+// line.
+//
+// resources/picture_sources.tsv lists the same names and sources in the same
+// order, with the file of each picture; tst_infotexts holds the two equal.
 struct PictureSource {
     const char *picture;
     const char *source;
 };
 
-constexpr const char *kObserved = "rendered by Orbivox from published observations";
-constexpr const char *kConceptual =
-    "conceptual image rendered by Orbivox from published observations";
+constexpr const char *kObservations = "published observations";
+constexpr const char *kConceptual = "conceptual";
 
 constexpr std::array<PictureSource, 37> kPictureSources = {{
-    {"Sun", kObserved},
-    {"Mercury", kObserved},
-    {"Venus", kObserved},
-    {"Earth", "NASA Visible Earth map, rendered by Orbivox"},
-    {"Moon", "Clementine mission map (NASA/DoD), rendered by Orbivox"},
-    {"Mars", "Courtesy NASA/JPL-Caltech, rendered by Orbivox"},
-    {"Ceres", kObserved},
-    {"Jupiter", kObserved},
-    {"Io", kObserved},
-    {"Europa", kObserved},
-    {"Ganymede", kObserved},
-    {"Callisto", kObserved},
-    {"Saturn", kObserved},
-    {"Mimas", kObserved},
-    {"Enceladus", kObserved},
-    {"Tethys", kObserved},
-    {"Dione", kObserved},
-    {"Rhea", kObserved},
-    {"Titan", kObserved},
-    {"Iapetus", kObserved},
-    {"Uranus", kObserved},
-    {"Miranda", kObserved},
-    {"Ariel", kObserved},
-    {"Umbriel", kObserved},
-    {"Titania", kObserved},
-    {"Oberon", kObserved},
-    {"Neptune", kObserved},
-    {"Triton", kObserved},
-    {"Pluto Globe", kObserved},
-    {"Pluto+Charon", kObserved},
-    {"Pluto System", kObserved},
+    {"Sun", kObservations},
+    {"Mercury", kObservations},
+    {"Venus", kObservations},
+    {"Earth", "NASA Visible Earth map"},
+    {"Moon", "Clementine mission map (NASA/DoD)"},
+    {"Mars", "Courtesy NASA/JPL-Caltech"},
+    {"Ceres", kObservations},
+    {"Jupiter", kObservations},
+    {"Io", kObservations},
+    {"Europa", kObservations},
+    {"Ganymede", kObservations},
+    {"Callisto", kObservations},
+    {"Saturn", kObservations},
+    {"Mimas", kObservations},
+    {"Enceladus", kObservations},
+    {"Tethys", kObservations},
+    {"Dione", kObservations},
+    {"Rhea", kObservations},
+    {"Titan", kObservations},
+    {"Iapetus", kObservations},
+    {"Uranus", kObservations},
+    {"Miranda", kObservations},
+    {"Ariel", kObservations},
+    {"Umbriel", kObservations},
+    {"Titania", kObservations},
+    {"Oberon", kObservations},
+    {"Neptune", kObservations},
+    {"Triton", kObservations},
+    {"Pluto Globe", kObservations},
+    {"Pluto+Charon", kObservations},
+    {"Pluto System", kObservations},
     {"Haumea Globe", kConceptual},
     {"Haumea System", kConceptual},
     {"Makemake Globe", kConceptual},
@@ -62,9 +66,9 @@ constexpr std::array<PictureSource, 37> kPictureSources = {{
 
 // Three paragraphs, each followed by an empty line, before the list.
 constexpr const char *kIntroduction =
-    R"TXT(Most pictures in Orbivox are rendered by the program's own tools. Three of them are drawn from surface maps that NASA and its partners have placed in the public domain: those of the Earth, the Moon and Mars. The use of NASA images does not imply NASA endorsement of this product, nor does it imply any relationship between NASA and Tamsora.
+    R"TXT(Every picture in Orbivox is drawn by the program's own renderer. The Earth, the Moon and Mars are coloured from surface maps that NASA and its partners have placed in the public domain. The use of NASA images does not imply NASA endorsement of this product, nor does it imply any relationship between NASA and Tamsora.
 
-Orbivox rests on the work of the many people who have explored the solar system, with space probes sent out to other worlds and with telescopes on the ground and in orbit. Every picture here is drawn from what they have found.
+Orbivox rests on the work of the many people who have explored the solar system with space probes and telescopes, and the other pictures are rendered from what they have published. Haumea, Makemake and Eris have never been visited by a spacecraft, so their pictures are conceptual: their sizes, shapes, colours and moons are measured, but their surface markings are imagined.
 
 Original sources are listed below:
 

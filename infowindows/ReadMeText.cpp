@@ -132,7 +132,7 @@ This list is not complete: it records the main changes of each version only.
 - Orbivox now runs on Linux, built with Qt 6.
 - Builds from source with CMake and installs with a desktop entry.
 - All pictures are rendered anew by Orbivox itself.
-- The traveller descriptions are brought up to date.
+- The descriptions of the worlds and the travellers are brought up to date.
 - The explanation windows open beside the main window when the screen has room.
 
 2.0.1 - February 2009

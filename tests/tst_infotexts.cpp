@@ -2,7 +2,10 @@
 
 #include "orbivox_config.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QUrl>
 #include <QtTest>
@@ -42,6 +45,35 @@ const QStringList kReadMeHeadings = {
     QStringLiteral("Contacting Tamsora"),
 };
 
+// The picture source table beside the pictures: a heading line, then one
+// tab-separated row per picture file with the name that the image credits
+// give it (empty for a picture they do not list) and its source.
+const QString kResourcesDir = QStringLiteral(ORBIVOX_TEST_RESOURCES_DIR "/");
+
+struct PictureSource {
+    QString file;
+    QString creditedAs;
+    QString source;
+};
+
+QList<PictureSource> pictureSources()
+{
+    QFile table(kResourcesDir + QStringLiteral("picture_sources.tsv"));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(table.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lines.isEmpty() || lines.takeFirst() != QStringLiteral("file\tcredited as\tsource"))
+        return {};
+    QList<PictureSource> rows;
+    for (const QString &line : std::as_const(lines)) {
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        if (cells.size() != 3)
+            return {};
+        rows.append({cells.at(0), cells.at(1), cells.at(2)});
+    }
+    return rows;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TextFunction)
@@ -67,9 +99,7 @@ private slots:
         QTest::newRow("year lengths") << TextFunction(infotexts::yearLengthText) << 22 << false << 2650 << 3250;
         QTest::newRow("weight and mass") << TextFunction(infotexts::weightMassText) << 32 << false << 3150 << 3850;
         QTest::newRow("glossary") << TextFunction(infotexts::glossaryText) << 13 << false << 1440 << 1440;
-        // The credits list's source lines are longer than plain agency names,
-        // which puts the text above its usual 1,800 characters.
-        QTest::newRow("credits") << TextFunction(infotexts::creditsText) << 43 << true << 1500 << 3000;
+        QTest::newRow("credits") << TextFunction(infotexts::creditsText) << 43 << true << 1600 << 2000;
         QTest::newRow("read-me") << TextFunction(infotexts::readMeText) << 208 << true << 13500 << 16500;
     }
 
@@ -162,8 +192,8 @@ private slots:
         // Empty: any source; otherwise the exact source the build's picture has.
         QTest::addColumn<QString>("source");
 
-        const QString conceptual = QStringLiteral("conceptual image rendered by Orbivox from published observations");
-        const QString observed = QStringLiteral("rendered by Orbivox from published observations");
+        const QString conceptual = QStringLiteral("conceptual");
+        const QString observed = QStringLiteral("published observations");
         const struct {
             const char *picture;
             QString source;
@@ -171,9 +201,9 @@ private slots:
             {"Sun", observed},
             {"Mercury", {}},
             {"Venus", {}},
-            {"Earth", QStringLiteral("NASA Visible Earth map, rendered by Orbivox")},
-            {"Moon", QStringLiteral("Clementine mission map (NASA/DoD), rendered by Orbivox")},
-            {"Mars", QStringLiteral("Courtesy NASA/JPL-Caltech, rendered by Orbivox")},
+            {"Earth", QStringLiteral("NASA Visible Earth map")},
+            {"Moon", QStringLiteral("Clementine mission map (NASA/DoD)")},
+            {"Mars", QStringLiteral("Courtesy NASA/JPL-Caltech")},
             {"Ceres", {}},
             {"Jupiter", observed},
             {"Io", {}},
@@ -227,6 +257,62 @@ private slots:
         QVERIFY(line.size() > prefix.size());
         if (!source.isEmpty())
             QCOMPARE(line.mid(prefix.size()), source);
+    }
+
+    // The credits list is the picture source table's list: the rows with a
+    // credited name, in the table's order, each with the table's source.
+    void creditsFollowThePictureSources()
+    {
+        const QList<PictureSource> sources = pictureSources();
+        QCOMPARE(sources.size(), 40);
+        QStringList expected;
+        for (const PictureSource &row : sources) {
+            QVERIFY2(QFileInfo::exists(kResourcesDir + row.file), qPrintable(row.file));
+            QVERIFY2(!row.source.isEmpty(), qPrintable(row.file));
+            if (!row.creditedAs.isEmpty())
+                expected << row.creditedAs + QStringLiteral(": ") + row.source;
+        }
+        QCOMPARE(readerLines(infotexts::creditsText()).mid(6), expected);
+    }
+
+    // The worlds whose pictures the table calls conceptual are the ones that
+    // the credits and the read-me call so, and no others.
+    void conceptualPicturesAgree_data()
+    {
+        QTest::addColumn<TextFunction>("text");
+        QTest::newRow("credits") << TextFunction(infotexts::creditsText);
+        QTest::newRow("read-me") << TextFunction(infotexts::readMeText);
+    }
+
+    void conceptualPicturesAgree()
+    {
+        QFETCH(TextFunction, text);
+        // The prose only: the credits list below its lead-in names sources, not reasons.
+        const QString prose = text().section(QStringLiteral("Original sources are listed below:"), 0, 0);
+        static const QRegularExpression sentenceEnd(QStringLiteral("[.!?](?=\\s|$)|\\r"));
+        const QStringList sentences = prose.split(sentenceEnd);
+        const QStringList conceptualSentences = sentences.filter(QStringLiteral("conceptual"));
+        QCOMPARE(conceptualSentences.size(), 1);
+        const QString sentence = conceptualSentences.first();
+
+        QSet<QString> conceptual;
+        QSet<QString> others;
+        for (const PictureSource &row : pictureSources()) {
+            if (row.creditedAs.isEmpty())
+                continue;
+            // "Haumea System" and "Pluto+Charon" belong to Haumea and Pluto.
+            const QString world = row.creditedAs.section(QRegularExpression(QStringLiteral("[ +]")), 0, 0);
+            (row.source == QLatin1String("conceptual") ? conceptual : others).insert(world);
+        }
+        QVERIFY(!conceptual.isEmpty());
+        for (const QString &world : std::as_const(conceptual)) {
+            QVERIFY2(sentence.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(world))),
+                     qPrintable(world));
+            others.remove(world);
+        }
+        for (const QString &world : std::as_const(others))
+            QVERIFY2(!sentence.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(world))),
+                     qPrintable(world));
     }
 
     // --- the explanation windows ------------------------------------------
