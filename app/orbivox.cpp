@@ -1,10 +1,13 @@
 #include "app/orbivox.h"
 #include "app/Menu.h"
-#include "mainwindow/MainWindow.h"
-#include "toolkit/TabPanel.h"
 #include "toolkit/Window.h"
 
 orbivox::orbivox() = default;
+
+void orbivox::setMainWindowAccess(std::unique_ptr<MainWindowAccess> access)
+{
+    mainWindow_ = std::move(access);
+}
 
 orbivox* App()
 {
@@ -25,9 +28,7 @@ void orbivox::Event_EnableMenuItems()
     Appleaboutmenu()->setEnabled(true);
 
     // The page on show in a front main window is the one page item disabled.
-    int pageOnShow = -1;
-    if (tk::WindowCount() > 0 && qobject_cast<MainWindow*>(tk::WindowAt(0)))
-        pageOnShow = instance::MainWindow()->MainTabs()->Value();
+    const int pageOnShow = mainWindow_ ? mainWindow_->pageOnShowInFront() : -1;
     tk::MenuItem* const pageItems[] = {FileWeightConversions(), FileSizeComparisons(), FileYearConversions(), FileTravelTimes()};
     for (int page = 0; page < 4; ++page)
         pageItems[page]->setEnabled(page != pageOnShow);
@@ -40,11 +41,8 @@ void orbivox::Event_EnableMenuItems()
 
 bool orbivox::Event_HandleAppleEvent(const tk::AppleEvent&, const QString&, const QString& eventID)
 {
-    if (eventID == QLatin1String("rapp")) {
-        MainWindow* w = instance::MainWindow();
-        if (!w->isVisible())
-            instance::MainWindow()->Show();
-    }
+    if (eventID == QLatin1String("rapp") && mainWindow_)
+        mainWindow_->reopen();
     return false;
 }
 

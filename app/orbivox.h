@@ -1,10 +1,28 @@
 // The application object: the application-level events, the nine menu
 // handlers, list loading, name mapping, preferences and the version check.
+//
+// The application core sits below the windows, so the members that reach a
+// window are not defined here: the nine menu handlers are compiled in the
+// program layer (program/MenuCommands.cpp), and the two events that ask about
+// the main window do so through MainWindowAccess, which the program layer
+// supplies.
 #pragma once
 
 #include "toolkit/Application.h"
 
 #include <QString>
+#include <memory>
+
+// What the application's own events need of the main window, which lives in a
+// layer above the application core.
+class MainWindowAccess {
+public:
+    virtual ~MainWindowAccess() = default;
+    // The page on show in the main window when that window is in front; -1 otherwise.
+    virtual int pageOnShowInFront() const = 0;
+    // Shows the main window unless it is visible, creating it when none is open.
+    virtual void reopen() = 0;
+};
 
 class orbivox : public tk::Application {
 public:
@@ -37,6 +55,13 @@ public:
 
     // The name of the preferences file in the user's preferences folder.
     static QString preferencesFileName();
+
+    // How the enable step and the reopen event reach the main window; until one
+    // is given, they leave the windows alone.
+    void setMainWindowAccess(std::unique_ptr<MainWindowAccess> access);
+
+private:
+    std::unique_ptr<MainWindowAccess> mainWindow_;
 };
 
 // The one application object.

@@ -3,9 +3,9 @@
 #include "app/Pictures.h"
 #include "app/Variables.h"
 #include "app/orbivox.h"
+#include "comparison/ComparisonPage.h"
 #include "comparison/ComparisonTable.h"
 #include "comparison/dragPlanetCanvas.h"
-#include "mainwindow/MainWindow.h"
 #include "toolkit/Guard.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/TextServices.h"
@@ -23,27 +23,17 @@ namespace {
 
 const QString carriageReturn = QString(QChar(13));
 
-// Each box and the label under it, by the box's name.
-struct BoxAndLabel {
-    const char* boxName;
-    compareCanvas* (MainWindow::*box)() const;
-    tk::Label* (MainWindow::*label)() const;
-};
+// The boxes' names, in slot order: box k of the comparison page is named boxNames[k].
+constexpr std::array<const char*, cmp::slotCount> boxNames{{"dropCanvas1", "dropCanvas2", "dropCanvas3"}};
 
-constexpr std::array<BoxAndLabel, cmp::slotCount> sizePageBoxes{{
-    {"dropCanvas1", &MainWindow::dropCanvas1, &MainWindow::description1},
-    {"dropCanvas2", &MainWindow::dropCanvas2, &MainWindow::description2},
-    {"dropCanvas3", &MainWindow::dropCanvas3, &MainWindow::description3},
-}};
-
-// The open main window. A drop never opens a window of its own: with none
-// open, the drop fails.
-MainWindow& openMainWindow()
+// The page of the open main window. A drop never opens a window of its own:
+// with none open, the drop fails.
+const ComparisonPage& openComparisonPage()
 {
-    MainWindow* window = tk::openWindowOf<MainWindow>();
-    if (!window)
+    const ComparisonPage* page = tk::openWindowOf<ComparisonPage>();
+    if (!page)
         throw std::runtime_error("no main window is open");
-    return *window;
+    return *page;
 }
 
 template <class T>
@@ -56,9 +46,9 @@ T& required(T* control)
 
 tk::Label& labelOfBox(const QString& boxName)
 {
-    for (const BoxAndLabel& entry : sizePageBoxes)
-        if (boxName == QLatin1String(entry.boxName))
-            return required((openMainWindow().*entry.label)());
+    for (size_t k = 0; k < boxNames.size(); ++k)
+        if (boxName == QLatin1String(boxNames[k]))
+            return required(openComparisonPage().comparisonLabel(k));
     throw std::runtime_error("the box has no label");
 }
 
@@ -192,15 +182,15 @@ void compareCanvas::Event_DropObject(const QMimeData* obj, qint32 /*action*/)
 
 void compareCanvas::rebuildComparison()
 {
-    MainWindow& window = openMainWindow();
+    const ComparisonPage& page = openComparisonPage();
     const bool french = frenchMoonList();
 
     std::array<compareCanvas*, cmp::slotCount> boxes{};
     std::array<QString, cmp::slotCount> names;
     std::array<cmp::SlotWorld, cmp::slotCount> worlds{};
-    for (size_t k = 0; k < sizePageBoxes.size(); ++k) {
-        boxes[k] = &required((window.*sizePageBoxes[k].box)());
-        const QString label = required((window.*sizePageBoxes[k].label)()).Text();
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        boxes[k] = &required(page.comparisonBox(k));
+        const QString label = required(page.comparisonLabel(k)).Text();
         names[k] = App()->getEnglishName(cmp::labelWorldLine(label));
         worlds[k] = {cmp::labelRadius(label, french), getPixelDiameter(names[k])};
     }

@@ -5,9 +5,10 @@
 // accessor), MainWindowControls.cpp (controls, accessors, wiring), OpenStep.cpp
 // (open step and page switching), WeightPage.cpp, YearPage.cpp, TravelPage.cpp
 // (the computing pages), ExplanationPlacing.cpp (the explanation windows), and
-// comparison/ (the size page's icons).
+// SmallPlanets.cpp (the size page's icons and boxes).
 #pragma once
 
+#include "comparison/ComparisonPage.h"
 #include "toolkit/Window.h"
 
 #include <QString>
@@ -25,8 +26,9 @@ class compareCanvas;
 class dragPlanetCanvas;
 class selectEditField;
 
-class MainWindow : public tk::Window {
+class MainWindow : public tk::Window, public ComparisonPage {
     Q_OBJECT
+    Q_INTERFACES(ComparisonPage)
 public:
     MainWindow();
 
@@ -182,6 +184,8 @@ public:
     void convertGravity();
     void showPlanetDescription();
     void showSmallPlanets();
+    compareCanvas* comparisonBox(std::size_t k) const override;
+    tk::Label* comparisonLabel(std::size_t k) const override;
     void showYearPanePlanet();
     void convertYears();
     void OSXsetMainTabPosSize();

@@ -2,11 +2,11 @@
 // into page-weight.png, page-size.png, page-year.png and page-travel.png,
 // and the about box and the image credits into about.png and credits.png.
 // Usage: orbivox_screenshots [output folder] [pictures folder]
-#include "app/Startup.h"
 #include "infowindows/AboutDialog.h"
 #include "infowindows/TextWindows.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/selectEditField.h"
+#include "program/Startup.h"
 #include "support/AppFixture.h"
 #include "toolkit/SystemServices.h"
 #include "toolkit/TabPanel.h"

@@ -1,10 +1,10 @@
 // The nine menu commands, the reopen event and quitting when the last
 // window closes.
-#include "app/Startup.h"
 #include "infowindows/AboutDialog.h"
 #include "infowindows/TextWindows.h"
 #include "mainwindow/MainWindow.h"
 #include "orbivox_config.h"
+#include "program/Startup.h"
 #include "support/AppFixture.h"
 #include "toolkit/SystemServices.h"
 #include "toolkit/TabPanel.h"

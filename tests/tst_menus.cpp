@@ -1,8 +1,8 @@
 // The menu bar, the enable pass with the application's enable table, the
 // number field's Select All, and shortcuts that pass through the enable pass.
-#include "app/Startup.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/selectEditField.h"
+#include "program/Startup.h"
 #include "support/AppFixture.h"
 #include "toolkit/TabPanel.h"
 

@@ -8,7 +8,9 @@ class orbivox;
 // the nine menu handlers and creates the default main window.
 orbivox* createApplication();
 
-// Binds the nine menu handlers of the application object by item name.
+// Binds the application object's handlers that reach windows: the nine menu
+// handlers by item name, and the main window that its enable step and reopen
+// event ask about.
 void bindMenuHandlers();
 
 // The whole life of the program.

@@ -1,5 +1,6 @@
 // The size page's world icons, drawn afresh each time the page comes into
-// view, and the reset of the three comparison boxes to the Earth.
+// view, the reset of the three comparison boxes to the Earth, and the boxes
+// with their labels as a drop sees them.
 #include "app/Pictures.h"
 #include "app/Variables.h"
 #include "comparison/compareCanvas.h"
@@ -77,11 +78,23 @@ void MainWindow::showSmallPlanets()
     for (const IconPicture& entry : iconPictures)
         (this->*entry.icon)()->setBackdrop(iconPicture(entry.picture(), w, h));
 
-    dropCanvas1()->setBackdrop(EarthGlobe());
-    dropCanvas2()->setBackdrop(EarthGlobe());
-    dropCanvas3()->setBackdrop(EarthGlobe());
     const QString earth = planetList.at(3) + QLatin1Char('\r') + QStringLiteral("Radius:") + QStringLiteral(" 6378 km");
-    description1()->setText(earth);
-    description2()->setText(earth);
-    description3()->setText(earth);
+    for (std::size_t k = 0; k < 3; ++k) {
+        comparisonBox(k)->setBackdrop(EarthGlobe());
+        comparisonLabel(k)->setText(earth);
+    }
+}
+
+compareCanvas* MainWindow::comparisonBox(std::size_t k) const
+{
+    constexpr std::array<compareCanvas* (MainWindow::*)() const, 3> boxes{
+        &MainWindow::dropCanvas1, &MainWindow::dropCanvas2, &MainWindow::dropCanvas3};
+    return k < boxes.size() ? (this->*boxes[k])() : nullptr;
+}
+
+tk::Label* MainWindow::comparisonLabel(std::size_t k) const
+{
+    constexpr std::array<tk::Label* (MainWindow::*)() const, 3> labels{
+        &MainWindow::description1, &MainWindow::description2, &MainWindow::description3};
+    return k < labels.size() ? (this->*labels[k])() : nullptr;
 }

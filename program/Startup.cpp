@@ -1,10 +1,11 @@
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "app/Menu.h"
 #include "app/orbivox.h"
 #include "mainwindow/MainWindow.h"
 #include "orbivox_config.h"
 #include "toolkit/Runtime.h"
 #include "toolkit/SingleInstance.h"
+#include "toolkit/TabPanel.h"
 
 #include <array>
 #include <memory>
@@ -28,12 +29,30 @@ constexpr std::array<Binding, 9> bindings{{
     {"MenuHelpOrbivoxHelp", &orbivox::_MenuHelpOrbivoxHelp_Action},
 }};
 
+// The main window as the application's enable step and reopen event see it.
+class ProgramMainWindow : public MainWindowAccess {
+public:
+    int pageOnShowInFront() const override
+    {
+        if (tk::WindowCount() > 0 && qobject_cast<MainWindow*>(tk::WindowAt(0)))
+            return instance::MainWindow()->MainTabs()->Value();
+        return -1;
+    }
+    void reopen() override
+    {
+        MainWindow* w = instance::MainWindow();
+        if (!w->isVisible())
+            instance::MainWindow()->Show();
+    }
+};
+
 } // namespace
 
 void bindMenuHandlers()
 {
     for (const Binding& b : bindings)
         App()->addMenuHandler(QString::fromLatin1(b.itemName), [handler = b.handler] { return (App()->*handler)(); });
+    App()->setMainWindowAccess(std::make_unique<ProgramMainWindow>());
 }
 
 orbivox* createApplication()
