@@ -211,6 +211,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // Connects one event of a control to its handler on the window.
 void connectEvent(MainWindow* window, QWidget* control, const Wire& wire)

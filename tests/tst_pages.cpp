@@ -375,7 +375,7 @@ void TestPages::choosingAPlanetRecomputesFromTheFieldText()
 void TestPages::travelTimes_data()
 {
     QTest::addColumn<QString>("traveller");
-    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("timeUnit");
     QTest::addColumn<QString>("time");
     const double moon = 384399;
@@ -406,11 +406,11 @@ void TestPages::travelTimes_data()
 void TestPages::travelTimes()
 {
     QFETCH(QString, traveller);
-    QFETCH(QString, destination);
+    QFETCH(QString, place);
     QFETCH(QString, timeUnit);
     QFETCH(QString, time);
     QVERIFY(choose(w->PopupCraft(), traveller));
-    QVERIFY(choose(w->PopupDestination(), destination));
+    QVERIFY(choose(w->PopupDestination(), place));
     QVERIFY(choose(w->PopupTime(), timeUnit));
     QCOMPARE(w->outputTravelTimeField()->Text(), time);
     // The chosen distance unit plays no part in the time.
@@ -422,7 +422,7 @@ void TestPages::travelTimes()
 
 void TestPages::distances_data()
 {
-    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("distance");
     QTest::newRow("Proxima Centauri in light years")
@@ -438,15 +438,15 @@ void TestPages::distances_data()
 
 void TestPages::distances()
 {
-    QFETCH(QString, destination);
+    QFETCH(QString, place);
     QFETCH(QString, unit);
     QFETCH(QString, distance);
     // Either order of the two choices shows the same distance.
-    QVERIFY(choose(w->PopupDestination(), destination));
+    QVERIFY(choose(w->PopupDestination(), place));
     QVERIFY(choose(w->PopupDistanceDestination(), unit));
     QCOMPARE(w->planetDistanceFromEarthStatic()->Text(), distance);
     QVERIFY(choose(w->PopupDestination(), QStringLiteral("Venus")));
-    QVERIFY(choose(w->PopupDestination(), destination));
+    QVERIFY(choose(w->PopupDestination(), place));
     QCOMPARE(w->planetDistanceFromEarthStatic()->Text(), distance);
 }
 
