@@ -72,9 +72,11 @@ void buildMenu(tk::MenuBar& bar, const MenuDesign& design)
         auto* item = new tk::MenuItem(d.kind);
         item->setName(QString::fromUtf8(d.name));
         item->setAutoEnable(d.autoEnable);
-        item->setText(QString::fromUtf8(d.caption));
-        if (d.kind != MenuItemKind::Separator)
+        // A separator's caption "-" marks it in the table; its action shows no text.
+        if (d.kind != MenuItemKind::Separator) {
+            item->setText(QString::fromUtf8(d.caption));
             item->setShortcutText(QString::fromUtf8(d.shortcut));
+        }
         bar.Child(QString::fromUtf8(design.name))->Append(item);
     }
 }

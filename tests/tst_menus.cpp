@@ -95,10 +95,12 @@ void TestMenus::items()
     tk::MenuItem* item = m->Item(position);
     QVERIFY(item);
     QCOMPARE(item->Name(), name);
-    QCOMPARE(item->text(), caption);
+    const bool separator = caption == QLatin1String("-");
+    QCOMPARE(item->isSeparator(), separator);
+    // A separator draws no glyph: its action has no text.
+    QCOMPARE(item->text(), separator ? QString() : caption);
     QCOMPARE(item->shortcut(), shortcut);
     QCOMPARE(item->AutoEnable(), autoEnable);
-    QCOMPARE(item->isSeparator(), caption == QLatin1String("-"));
     QCOMPARE(instance::Menu()->findItem(name), item);
 }
 
