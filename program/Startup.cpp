@@ -1,11 +1,17 @@
 #include "program/Startup.h"
 #include "app/Menu.h"
+#include "app/Pictures.h"
 #include "app/orbivox.h"
 #include "mainwindow/MainWindow.h"
 #include "orbivox_config.h"
 #include "toolkit/Runtime.h"
 #include "toolkit/SingleInstance.h"
+#include "toolkit/SystemServices.h"
 #include "toolkit/TabPanel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
 
 #include <array>
 #include <memory>
@@ -41,7 +47,8 @@ public:
     void reopen() override
     {
         MainWindow* w = instance::MainWindow();
-        if (!w->isVisible())
+        // A minimised window is not on show either.
+        if (!w->isVisible() || w->isMinimized())
             instance::MainWindow()->Show();
     }
 };
@@ -53,6 +60,15 @@ void bindMenuHandlers()
     for (const Binding& b : bindings)
         App()->addMenuHandler(QString::fromLatin1(b.itemName), [handler = b.handler] { return (App()->*handler)(); });
     App()->setMainWindowAccess(std::make_unique<ProgramMainWindow>());
+}
+
+void setDesktopIdentity()
+{
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.tamsora.orbivox"));
+    // The globe that the desktop entry installs as the program's icon; read
+    // only when the desktop asks for it.
+    const QString icon = QDir(tk::system::resourcesFolder()).filePath(pictureFileName(QStringLiteral("EarthGlobe")));
+    QApplication::setWindowIcon(QIcon(icon));
 }
 
 orbivox* createApplication()
@@ -75,6 +91,7 @@ int runOrbivox(int argc, char** argv)
         single.askRunningInstanceToReopen();
         return 0;
     }
+    setDesktopIdentity();
     std::unique_ptr<orbivox> app(createApplication());
     single.onReopen = [] {
         if (App())

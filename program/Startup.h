@@ -13,5 +13,9 @@ orbivox* createApplication();
 // event ask about.
 void bindMenuHandlers();
 
+// The name under which the desktop matches the windows to the launcher, and
+// the windows' icon.
+void setDesktopIdentity();
+
 // The whole life of the program.
 int runOrbivox(int argc, char** argv);

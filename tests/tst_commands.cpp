@@ -1,11 +1,13 @@
 // The nine menu commands, the reopen event and quitting when the last
 // window closes.
+#include "app/Pictures.h"
 #include "infowindows/AboutDialog.h"
 #include "infowindows/TextWindows.h"
 #include "mainwindow/MainWindow.h"
 #include "orbivox_config.h"
 #include "program/Startup.h"
 #include "support/AppFixture.h"
+#include "toolkit/Controls.h"
 #include "toolkit/SystemServices.h"
 #include "toolkit/TabPanel.h"
 
@@ -55,6 +57,11 @@ private slots:
     void webCommands();
     void reopenEvent();
     void lastWindowClosedQuits();
+    void aboutBoxAsTheOnlyWindow_data();
+    void aboutBoxAsTheOnlyWindow();
+    void bringingForwardRestoresAMinimisedMainWindow_data();
+    void bringingForwardRestoresAMinimisedMainWindow();
+    void desktopIdentity();
 
 private:
     static void choose(const char* item)
@@ -215,7 +222,85 @@ void TestCommands::lastWindowClosedQuits()
     tk::WindowAt(0)->Close();
     QVERIFY(!fixture->app->quitRequested());
     tk::WindowAt(0)->Close();
-    QVERIFY(fixture->app->quitRequested());
+    QTRY_VERIFY(fixture->app->quitRequested());
+}
+
+// With the main window closed and the about box the only window, each way
+// out of the box quits unless it opens another window.
+void TestCommands::aboutBoxAsTheOnlyWindow_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("Image Credits") << "Image Credits" << false;
+    QTest::newRow("Okay") << "Okay" << true;
+    QTest::newRow("background click") << "background" << true;
+    QTest::newRow("Close Window") << "FileClose" << true;
+}
+
+void TestCommands::aboutBoxAsTheOnlyWindow()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, quits);
+    tk::setQuitOnLastWindowClosed(true);
+    instance::MainWindow()->Close();
+    AboutDialog* box = instance::AboutDialog();
+    QCoreApplication::processEvents();
+    QCOMPARE(tk::WindowCount(), 1);
+    QVERIFY(!fixture->app->quitRequested());
+
+    if (way == QLatin1String("Image Credits")) {
+        QTest::mouseClick(box->PushButton2(), Qt::LeftButton);
+    } else if (way == QLatin1String("Okay")) {
+        QTest::mouseClick(box->PushButton1(), Qt::LeftButton);
+    } else if (way == QLatin1String("background")) {
+        const QPoint spot = box->content()->mapTo(box, QPoint(455, 150));
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, spot);
+    } else {
+        choose("FileClose");
+    }
+    QVERIFY(!tk::openWindowOf<AboutDialog>());
+    if (quits) {
+        QTRY_VERIFY(fixture->app->quitRequested());
+        return;
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!fixture->app->quitRequested());
+    QVERIFY(tk::openWindowOf<CreditsWindow>());
+    QCOMPARE(tk::WindowCount(), 1);
+}
+
+void TestCommands::bringingForwardRestoresAMinimisedMainWindow_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("page command") << "FileYearConversions";
+    QTest::newRow("second launch") << "rapp";
+}
+
+void TestCommands::bringingForwardRestoresAMinimisedMainWindow()
+{
+    QFETCH(QString, way);
+    MainWindow* w = instance::MainWindow();
+    w->showMinimized();
+    QVERIFY(w->isMinimized());
+    if (way == QLatin1String("rapp"))
+        fixture->app->deliverAppleEvent(QStringLiteral("aevt"), QStringLiteral("rapp"));
+    else
+        choose(way.toLatin1().constData());
+    QCOMPARE(instance::MainWindow(), w);
+    QVERIFY(!w->isMinimized());
+    QVERIFY(w->isVisible());
+    QCOMPARE(tk::WindowAt(0), w);
+}
+
+void TestCommands::desktopIdentity()
+{
+    setDesktopIdentity();
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.tamsora.orbivox"));
+    // The icon is the catalogue's Earth globe, and every window shows it.
+    const QImage icon = QApplication::windowIcon().pixmap(64, 64).toImage();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32), EarthGlobe().scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(!instance::MainWindow()->windowIcon().isNull());
 }
 
 QTEST_MAIN(TestCommands)

@@ -79,7 +79,11 @@ private slots:
     void centredPlacement();
     void escapingErrorsAreReported();
     void menuHandlerErrorsAreReported();
+    void lastWindowClosedQuits_data();
     void lastWindowClosedQuits();
+    void closingOneWindowAndOpeningAnotherKeepsRunning_data();
+    void closingOneWindowAndOpeningAnotherKeepsRunning();
+    void showRestoresAMinimisedWindow();
     void closeStepRunsOnce();
     void singleInstanceChannel();
     void singleInstanceIgnoresOtherRequests();
@@ -87,6 +91,7 @@ private slots:
 
 private:
     QStringList messages;
+    QObject app_; // a receiver for queued handlers
 };
 
 void TestToolkit::registryKeepsFrontToBackOrder()
@@ -235,18 +240,100 @@ void TestToolkit::menuHandlerErrorsAreReported()
     QVERIFY(messages.first().contains(QStringLiteral("handler failed")));
 }
 
+namespace {
+
+// The ways a window of the program is closed.
+enum class CloseBy { Close, QtClose, WindowSystem };
+
+void closeWindow(tk::Window* w, CloseBy by)
+{
+    switch (by) {
+    case CloseBy::Close:
+        w->Close();
+        break;
+    case CloseBy::QtClose:
+        w->close();
+        break;
+    case CloseBy::WindowSystem: // the close box of the title bar
+        QVERIFY(w->windowHandle());
+        w->windowHandle()->close();
+        break;
+    }
+}
+
+void addClosingPaths()
+{
+    QTest::addColumn<CloseBy>("by");
+    QTest::newRow("Close") << CloseBy::Close;
+    QTest::newRow("close") << CloseBy::QtClose;
+    QTest::newRow("close box") << CloseBy::WindowSystem;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CloseBy)
+
+void TestToolkit::lastWindowClosedQuits_data()
+{
+    addClosingPaths();
+}
+
 void TestToolkit::lastWindowClosedQuits()
 {
+    QFETCH(CloseBy, by);
     RecordingApp app;
     app.registerAsApplication();
     app.markOpened();
     tk::setQuitOnLastWindowClosed(true);
     tk::singleInstance<PlainWindow>();
     tk::singleInstance<OtherWindow>();
-    tk::WindowAt(0)->Close();
+    closeWindow(tk::WindowAt(0), by);
+    QCoreApplication::processEvents();
     QVERIFY(!app.quitRequested());
-    tk::WindowAt(0)->Close();
-    QVERIFY(app.quitRequested());
+    closeWindow(tk::WindowAt(0), by);
+    QCOMPARE(tk::WindowCount(), 0);
+    // Decided once the closing event has been handled.
+    QTRY_VERIFY(app.quitRequested());
+}
+
+void TestToolkit::closingOneWindowAndOpeningAnotherKeepsRunning_data()
+{
+    addClosingPaths();
+}
+
+void TestToolkit::closingOneWindowAndOpeningAnotherKeepsRunning()
+{
+    QFETCH(CloseBy, by);
+    RecordingApp app;
+    app.registerAsApplication();
+    app.markOpened();
+    tk::setQuitOnLastWindowClosed(true);
+    tk::singleInstance<PlainWindow>();
+    // One handler closes the only window and opens another.
+    bool handled = false;
+    QMetaObject::invokeMethod(
+        &app_, [&] {
+            closeWindow(tk::WindowAt(0), by);
+            tk::singleInstance<OtherWindow>();
+            handled = true;
+        },
+        Qt::QueuedConnection);
+    QTRY_VERIFY(handled);
+    QCoreApplication::processEvents();
+    QVERIFY(!app.quitRequested());
+    QCOMPARE(tk::WindowCount(), 1);
+    QVERIFY(tk::openWindowOf<OtherWindow>());
+}
+
+void TestToolkit::showRestoresAMinimisedWindow()
+{
+    auto* w = tk::singleInstance<PlainWindow>();
+    w->showMinimized();
+    QVERIFY(w->isMinimized());
+    w->Show();
+    QVERIFY(!w->isMinimized());
+    QVERIFY(w->isVisible());
+    QCOMPARE(tk::WindowAt(0), w);
 }
 
 void TestToolkit::closeStepRunsOnce()

@@ -5,6 +5,7 @@
 #include "toolkit/MenuBar.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
@@ -33,6 +34,7 @@ void removeFromRegistry(Window* w)
 }
 
 bool g_quitOnLastWindowClosed = true;
+bool g_lastWindowCheckQueued = false;
 int g_screenWidthOverride = 0;
 int g_staggerCount = 0;
 
@@ -40,6 +42,26 @@ QRect availableArea(const QWidget* around)
 {
     QScreen* screen = around && around->screen() ? around->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// Whether the window just closed was the last one is decided only after the
+// event that closed it has been handled, so that a handler that closes one
+// window and opens another never quits. Several closes in one event share one check.
+void queueLastWindowCheck()
+{
+    QCoreApplication* qt = QCoreApplication::instance();
+    if (g_lastWindowCheckQueued || !qt)
+        return;
+    g_lastWindowCheckQueued = true;
+    QMetaObject::invokeMethod(
+        qt,
+        [] {
+            g_lastWindowCheckQueued = false;
+            if (g_quitOnLastWindowClosed && WindowCount() == 0)
+                if (Application* app = Application::current())
+                    app->Quit();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace
@@ -218,6 +240,9 @@ void Window::Show()
 {
     if (!open_)
         return;
+    // Brought forward from the minimised state too, keeping a maximised one maximised.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -271,9 +296,8 @@ void Window::closeEvent(QCloseEvent* event)
     const bool wasOpen = open_;
     open_ = false;
     removeFromRegistry(this);
-    if (wasOpen && g_quitOnLastWindowClosed && WindowCount() == 0)
-        if (Application* app = Application::current())
-            app->Quit();
+    if (wasOpen && g_quitOnLastWindowClosed)
+        queueLastWindowCheck();
 }
 
 void Window::changeEvent(QEvent* event)

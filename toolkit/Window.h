@@ -64,7 +64,7 @@ public:
     // The area in which controls are placed (window coordinates of the design).
     QWidget* content() const { return content_; }
 
-    // Brings the window to the front, showing it if hidden.
+    // Brings the window to the front, showing it if hidden and restoring it if minimised.
     void Show();
     // Closes the window; it leaves the window list at once.
     void Close();
@@ -128,6 +128,7 @@ T* singleInstance()
 }
 
 // Closing the last window quits the application (on by default; tests turn it off).
+// The count is taken after the event that closed the window has been handled.
 void setQuitOnLastWindowClosed(bool on);
 bool quitOnLastWindowClosed();
 
