@@ -324,6 +324,7 @@ selectEditField* makeNumberField(const ControlDesign& d)
     pal.setColor(QPalette::Base, QColor(255, 255, 255));
     field->setPalette(pal);
     field->setReadOnly(d.flags & ReadOnly);
+    field->setShowsStart(d.flags & ReadOnly); // the answer fields
     if (d.align != Align::Default)
         field->setAlignment(alignment(d.align) | Qt::AlignVCenter);
     field->bindSelectAll();

@@ -10,6 +10,7 @@
 #include "support/AppFixture.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SystemServices.h"
+#include "toolkit/TabPanel.h"
 #include "toolkit/TextServices.h"
 
 #include <QLocale>
@@ -93,6 +94,10 @@ private slots:
     void travellerDescriptionFollowsTheRow_data();
     void travellerDescriptionFollowsTheRow();
     void noTravellerOrTimeUnitShowsNoTime();
+
+    // Long answers show their leading digits.
+    void answersShowTheirStart_data();
+    void answersShowTheirStart();
 
     // The pictures of all three pages open the image credits.
     void picturesOpenTheCreditsWindow_data();
@@ -307,6 +312,55 @@ void TestPages::answerFieldIsEditableOnlyWhileTheAmountHasTheFocus()
     QVERIFY(w->outputYearsField()->ReadOnly());
     w->EditField1()->setFocus();
     QVERIFY(w->outputYearsField()->ReadOnly());
+}
+
+void TestPages::answersShowTheirStart_data()
+{
+    QTest::addColumn<int>("page"); // the weight or the year page
+    QTest::addColumn<QStringList>("choices"); // pop-up rows, in order
+    QTest::addColumn<QString>("amount");   // typed into the page's field
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("pounds on Jupiter in milligrams")
+        << 0 << QStringList{"pounds (lbs)", "Jupiter", "milligrams (mg)"} << "123456789" << "141677615513202.813";
+    QTest::newRow("Mercurian years") << 2 << QStringList{"Mercurian"} << "12345678900" << "51259063885.335";
+}
+
+// After every change the answer field shows the start of its text, never a
+// tail that reads as a smaller number.
+void TestPages::answersShowTheirStart()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, choices);
+    QFETCH(QString, amount);
+    QFETCH(QString, answer);
+    w->Show();
+    w->MainTabs()->setValue(page);
+    const std::array<QList<tk::PopupMenu*>, 3> popups{{
+        {w->PopupMenu1(), w->PlanetPopup(), w->PopupMenu3()}, {}, {w->PopupAdjectives()}}};
+    const std::array<selectEditField*, 3> inputs{w->EditField1(), nullptr, w->inputYearsField()};
+    const std::array<selectEditField*, 3> answers{w->EditField2(), nullptr, w->outputYearsField()};
+    selectEditField* field = answers[size_t(page)];
+    auto showsStart = [field] {
+        const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return field->cursorPosition() == 0 && cursor.left() < field->width() / 4;
+    };
+    for (int i = 0; i < choices.size(); ++i)
+        QVERIFY(choose(popups[size_t(page)].at(i), choices.at(i)));
+    retype(inputs[size_t(page)], amount);
+    QCOMPARE(field->Text(), answer);
+    QVERIFY(field->fontMetrics().horizontalAdvance(answer) > field->width()); // too long to show whole
+    QVERIFY(showsStart());
+
+    // Again after the next change, and after a change to a short answer and back.
+    const QString longer = field->Text();
+    tk::PopupMenu* last = popups[size_t(page)].last();
+    const int row = last->ListIndex();
+    last->setListIndex(row == 0 ? 1 : 0);
+    QVERIFY(field->Text() != longer);
+    QVERIFY(showsStart());
+    last->setListIndex(row);
+    QCOMPARE(field->Text(), longer);
+    QVERIFY(showsStart());
 }
 
 void TestPages::yearAnswers_data()

@@ -7,6 +7,8 @@ TextField::TextField(QWidget* parent)
     : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
+        if (showsStart_)
+            setCursorPosition(0); // the view follows the cursor
         if (onTextChange)
             guarded(onTextChange);
     });

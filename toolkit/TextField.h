@@ -25,6 +25,11 @@ public:
     void setSelStart(int start);
     void setSelLength(int length);
 
+    // A field that shows the start of its text after every change, as an
+    // answer field must (its leading digits matter most); off by default.
+    void setShowsStart(bool on) { showsStart_ = on; }
+    bool showsStart() const { return showsStart_; }
+
     std::function<void()> onTextChange;
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
@@ -32,6 +37,9 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool showsStart_ = false;
 };
 
 } // namespace tk
