@@ -1,8 +1,11 @@
 // Checks the 40 picture files shipped in resources/: every file is there under its
 // exact name and decodes, and every globe is a black 150 x 150 picture whose disc
-// has the width that the size comparisons divide by.
+// has the width that the size comparisons divide by. Every picture also exists at
+// twice its size ("name@2x.png") with every length doubled, and the size page's
+// world icons are one picture made from the globes, at both sizes.
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -43,7 +46,8 @@ struct Globe {
     int diameter;
 };
 
-// The pixel widths of the 32 globes of the size comparisons.
+// The pixel widths of the 32 globes of the size comparisons, in the order of the
+// size comparisons, which is also the order of the world icons.
 constexpr Globe kGlobes[] = {
     {"SunGlobe.png", 148},     {"MercuryGlobe.png", 149},  {"VenusGlobe.png", 141},
     {"EarthGlobe.png", 138},   {"MarsGlobe.png", 138},     {"ceresGlobe.png", 138},
@@ -64,6 +68,58 @@ constexpr const char *kOthers[] = {
     "MakemakeSystem.png", "ErisSystem.png",   "ProximaGlobe.png", "SiriusGlobe.png",
 };
 
+const QString kIcons = QStringLiteral("WorldIcons.png");
+constexpr int kIconSize = 38;
+
+// The file of a picture at a scale: "EarthGlobe@2x.png" for "EarthGlobe.png" at 2.
+QString atScale(const QString &file, int scale)
+{
+    return scale == 1 ? file : file.chopped(4) + QStringLiteral("@%1x.png").arg(scale);
+}
+
+QImage picture(const QString &file, int scale = 1)
+{
+    return QImage(QDir(kFolder).filePath(atScale(file, scale))).convertToFormat(QImage::Format_ARGB32);
+}
+
+// A world icon as the size page drew it from the globe itself: the globe's top
+// left 155 x 155 pixels, shrunk to the icon and set one pixel right of and below
+// its corner, on a transparent picture. Every length doubles at scale 2.
+QImage iconDrawnFromGlobe(const QImage &globe, int scale)
+{
+    const int side = kIconSize * scale;
+    QImage icon(side, side, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(scale, scale, side, side), globe, QRectF(0, 0, 155 * scale, 155 * scale));
+    return icon;
+}
+
+// The largest difference of any channel, alpha included, between two pictures of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+QStringList allPictureFiles()
+{
+    QStringList files;
+    for (const Globe &g : kGlobes)
+        files << QString::fromLatin1(g.file);
+    for (const char *f : kOthers)
+        files << QString::fromLatin1(f);
+    return files;
+}
+
 } // namespace
 
 class tst_pictures : public QObject {
@@ -77,17 +133,20 @@ private slots:
     void globeDiscHasItsWidth();
     void logoFitsItsSpot();
     void measuringFindsAWrongWidth();
+    void doubleSizeIsTwiceTheSize_data();
+    void doubleSizeIsTwiceTheSize();
+    void iconsAreTheGlobesShrunk_data();
+    void iconsAreTheGlobesShrunk();
 };
 
 void tst_pictures::folderHoldsExactlyTheCatalogue()
 {
     // the names are compared exactly, lower-case initials included
-    QStringList expected;
-    for (const Globe &g : kGlobes)
-        expected << QString::fromLatin1(g.file);
-    for (const char *f : kOthers)
-        expected << QString::fromLatin1(f);
+    QStringList expected = allPictureFiles();
     QCOMPARE(expected.size(), 40);
+    expected << kIcons;
+    for (const QString &file : QStringList(expected))
+        expected << atScale(file, 2);
     QStringList found = QDir(kFolder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     expected.sort();
     found.sort();
@@ -97,20 +156,21 @@ void tst_pictures::folderHoldsExactlyTheCatalogue()
 void tst_pictures::everyPictureDecodes_data()
 {
     QTest::addColumn<QString>("file");
-    for (const Globe &g : kGlobes)
-        QTest::newRow(g.file) << QString::fromLatin1(g.file);
-    for (const char *f : kOthers)
-        QTest::newRow(f) << QString::fromLatin1(f);
+    QTest::addColumn<int>("scale");
+    for (const int scale : {1, 2})
+        for (const QString &file : allPictureFiles())
+            QTest::addRow("%s", qPrintable(atScale(file, scale))) << file << scale;
 }
 
 void tst_pictures::everyPictureDecodes()
 {
     QFETCH(QString, file);
-    const QImage image(QDir(kFolder).filePath(file));
+    QFETCH(int, scale);
+    const QImage image = picture(file, scale);
     QVERIFY2(!image.isNull(), qPrintable(file));
     if (file != QLatin1String("smallblacklogo.png")) {
-        QCOMPARE(image.width(), 150);
-        QCOMPARE(image.height(), 150);
+        QCOMPARE(image.width(), 150 * scale);
+        QCOMPARE(image.height(), 150 * scale);
     }
     // something is drawn in the middle
     QVERIFY(lit(image.pixel(image.width() / 2, image.height() / 2)));
@@ -118,21 +178,27 @@ void tst_pictures::everyPictureDecodes()
 
 void tst_pictures::globeDiscHasItsWidth_data()
 {
+    // at twice the size, the disc is exactly twice as wide as in the table
     QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("scale");
     QTest::addColumn<int>("diameter");
-    for (const Globe &g : kGlobes)
-        QTest::newRow(g.file) << QString::fromLatin1(g.file) << g.diameter;
+    for (const int scale : {1, 2})
+        for (const Globe &g : kGlobes)
+            QTest::addRow("%s", qPrintable(atScale(QString::fromLatin1(g.file), scale)))
+                << QString::fromLatin1(g.file) << scale << g.diameter * scale;
 }
 
 void tst_pictures::globeDiscHasItsWidth()
 {
     QFETCH(QString, file);
+    QFETCH(int, scale);
     QFETCH(int, diameter);
-    const QImage image = QImage(QDir(kFolder).filePath(file)).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(image.size(), QSize(150, 150));
+    const QImage image = picture(file, scale).convertToFormat(QImage::Format_RGB32);
+    const int side = 150 * scale;
+    QCOMPARE(image.size(), QSize(side, side));
 
     // the four corners are black sky
-    for (const QPoint &corner : {QPoint(0, 0), QPoint(149, 0), QPoint(0, 149), QPoint(149, 149)})
+    for (const QPoint &corner : {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1)})
         QCOMPARE(image.pixel(corner) & 0xFFFFFFu, 0u);
 
     // Saturn's rings stretch across the middle row, so its disc is measured from
@@ -140,9 +206,9 @@ void tst_pictures::globeDiscHasItsWidth()
     // (Haumea's along its long axis). Both middle lines are measured, as the centre
     // of an even-width disc lies between two of them.
     const Axis axis = file == QLatin1String("SaturnGlobe.png") ? Axis::Column : Axis::Row;
-    for (const int line : {74, 75}) {
+    for (const int line : {side / 2 - 1, side / 2}) {
         const int measured = runThroughCentre(image, axis, line);
-        QVERIFY2(std::abs(measured - diameter) <= 1,
+        QVERIFY2(measured == diameter,
                  qPrintable(QStringLiteral("%1: disc %2 pixels wide on line %3, expected %4")
                                 .arg(file).arg(measured).arg(line).arg(diameter)));
     }
@@ -172,6 +238,65 @@ void tst_pictures::measuringFindsAWrongWidth()
     for (int y = 40; y < 111; ++y)
         image.setPixel(75, y, qRgb(90, 90, 90));
     QCOMPARE(runThroughCentre(image, Axis::Column, 75), 71);
+}
+
+void tst_pictures::doubleSizeIsTwiceTheSize_data()
+{
+    QTest::addColumn<QString>("file");
+    const QStringList files = allPictureFiles() << kIcons;
+    for (const QString &file : files)
+        QTest::addRow("%s", qPrintable(file)) << file;
+}
+
+void tst_pictures::doubleSizeIsTwiceTheSize()
+{
+    // the logo and the icons too: every length doubles
+    QFETCH(QString, file);
+    const QImage single = picture(file);
+    const QImage twice = picture(file, 2);
+    QVERIFY(!single.isNull());
+    QCOMPARE(twice.size(), single.size() * 2);
+    // the same picture, in more detail: shrunk to the single size, it differs little
+    const QImage shrunk = twice.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qint64 sum = 0;
+    for (int y = 0; y < single.height(); ++y)
+        for (int x = 0; x < single.width(); ++x)
+            sum += std::abs(qGray(single.pixel(x, y)) - qGray(shrunk.pixel(x, y)));
+    const double meanDifference = double(sum) / double(single.width() * single.height());
+    QVERIFY2(meanDifference < 4.0, qPrintable(QString::number(meanDifference)));
+}
+
+void tst_pictures::iconsAreTheGlobesShrunk_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("globe");
+    for (const int scale : {1, 2}) {
+        int index = 0;
+        for (const Globe &g : kGlobes)
+            QTest::addRow("%s", qPrintable(atScale(QString::fromLatin1(g.file), scale)))
+                << scale << index++ << QString::fromLatin1(g.file);
+    }
+}
+
+void tst_pictures::iconsAreTheGlobesShrunk()
+{
+    // The icons look as when the size page drew them from the globes, which cost
+    // decoding every globe: icon k of the row is world k of the size comparisons.
+    QFETCH(int, scale);
+    QFETCH(int, index);
+    QFETCH(QString, globe);
+    const QImage icons = picture(kIcons, scale);
+    const int side = kIconSize * scale;
+    QCOMPARE(icons.size(), QSize(side * int(std::size(kGlobes)), side));
+    const QImage icon = icons.copy(side * index, 0, side, side);
+    const QImage expected = iconDrawnFromGlobe(picture(globe, scale), scale);
+    QVERIFY2(largestDifference(icon, expected) <= 2, qPrintable(QString::number(largestDifference(icon, expected))));
+    // the top row and the left column stay transparent
+    for (int k = 0; k < side; ++k) {
+        QCOMPARE(qAlpha(icon.pixel(k, 0)), 0);
+        QCOMPARE(qAlpha(icon.pixel(0, k)), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_pictures)

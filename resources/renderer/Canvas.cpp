@@ -4,9 +4,9 @@
 
 namespace render {
 
-Canvas::Canvas(int width, int height, int factor)
-    : m_width(width), m_height(height), m_factor(factor),
-      m_samples(static_cast<std::size_t>(width * factor) * static_cast<std::size_t>(height * factor))
+Canvas::Canvas(int width, int height, int factor, int scale)
+    : m_width(width), m_height(height), m_factor(factor), m_scale(scale), m_perDesignPixel(factor * scale),
+      m_samples(static_cast<std::size_t>(width * m_perDesignPixel) * static_cast<std::size_t>(height * m_perDesignPixel))
 {
 }
 
@@ -27,14 +27,16 @@ void Canvas::addGlow(double cx, double cy, double radius, const Vec3 &colour, do
 
 QImage Canvas::toImage() const
 {
-    QImage image(m_width, m_height, QImage::Format_RGB32);
+    const int outWidth = m_width * m_scale;
+    const int outHeight = m_height * m_scale;
+    QImage image(outWidth, outHeight, QImage::Format_RGB32);
     const double norm = 1.0 / (m_factor * m_factor);
     auto channel = [](double linear) {
         return static_cast<int>(std::lround(linearToSrgb(linear) * 255.0));
     };
-    for (int y = 0; y < m_height; ++y) {
+    for (int y = 0; y < outHeight; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < m_width; ++x) {
+        for (int x = 0; x < outWidth; ++x) {
             Vec3 sum;
             for (int j = 0; j < m_factor; ++j)
                 for (int i = 0; i < m_factor; ++i)

@@ -89,4 +89,9 @@ const std::vector<PictureRecipe> &pictureRecipes()
     return recipes;
 }
 
+QString fileAtScale(const QString &file, int scale)
+{
+    return scale == 1 ? file : file.chopped(4) + QStringLiteral("@%1x.png").arg(scale);
+}
+
 } // namespace render

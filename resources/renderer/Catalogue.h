@@ -20,4 +20,7 @@ struct PictureRecipe {
 
 const std::vector<PictureRecipe> &pictureRecipes();
 
+// The file of a picture at a scale: the file itself at 1, "name@2x.png" at 2.
+QString fileAtScale(const QString &file, int scale);
+
 } // namespace render

@@ -1,4 +1,6 @@
-// Renders the program's 40 pictures and a contact sheet of them.
+// Renders the program's 40 pictures, each at its design size and at twice that
+// size ("name@2x.png" for screens of device pixel ratio 2), the size page's
+// world icons made from the globes at both sizes, and a contact sheet.
 //
 //   orbivox_render_pictures --earth earth.jpg --moon clementine.jpg --mars mars.png
 //       --out resources --sheet docs/contact_sheet.png [--only EarthGlobe.png ...]
@@ -7,6 +9,7 @@
 // input always gives the same files.
 #include "Catalogue.h"
 #include "ContactSheet.h"
+#include "IconSheet.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -14,11 +17,15 @@
 
 #include <atomic>
 #include <cstdio>
+#include <iterator>
 #include <thread>
 
 namespace {
 
 constexpr int kSupersampling = 5;
+// Every picture is written at these scales of its design size.
+constexpr int kScales[] = {1, 2};
+constexpr std::size_t kScaleCount = std::size(kScales);
 
 void fail(const QString &message)
 {
@@ -73,14 +80,16 @@ int main(int argc, char **argv)
 
     const auto &recipes = render::pictureRecipes();
     const QStringList only = parser.values(onlyOption);
-    std::vector<QImage> images(recipes.size());
+    // job k draws recipe k / kScaleCount at scale kScales[k % kScaleCount]
+    const std::size_t jobs = recipes.size() * kScaleCount;
+    std::vector<QImage> images(jobs);
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
-        for (std::size_t k = next++; k < recipes.size(); k = next++) {
-            const render::PictureRecipe &r = recipes[k];
+        for (std::size_t k = next++; k < jobs; k = next++) {
+            const render::PictureRecipe &r = recipes[k / kScaleCount];
             if (!only.isEmpty() && !only.contains(r.file))
                 continue;
-            render::Canvas canvas(r.width, r.height, kSupersampling);
+            render::Canvas canvas(r.width, r.height, kSupersampling, kScales[k % kScaleCount]);
             r.draw(canvas, maps);
             images[k] = canvas.toImage();
         }
@@ -93,15 +102,37 @@ int main(int argc, char **argv)
         t.join();
 
     std::vector<std::pair<QString, QImage>> written;
-    for (std::size_t k = 0; k < recipes.size(); ++k) {
+    for (std::size_t k = 0; k < jobs; ++k) {
         if (images[k].isNull())
             continue;
-        const QString path = outDir.filePath(recipes[k].file);
+        const QString &file = recipes[k / kScaleCount].file;
+        const int scale = kScales[k % kScaleCount];
+        const QString path = outDir.filePath(render::fileAtScale(file, scale));
         if (!images[k].save(path, "PNG")) {
             fail(QStringLiteral("cannot write %1").arg(path));
             return 1;
         }
-        written.emplace_back(recipes[k].file.chopped(4), images[k]);
+        if (scale == 1)
+            written.emplace_back(file.chopped(4), images[k]);
+    }
+
+    // the icons are made from the globes in the folder, so that they always
+    // match them, also after rendering only some pictures
+    for (const int scale : kScales) {
+        std::vector<QImage> globes;
+        for (const QString &file : render::iconGlobeFiles()) {
+            const QString path = outDir.filePath(render::fileAtScale(file, scale));
+            globes.emplace_back(path);
+            if (globes.back().isNull()) {
+                fail(QStringLiteral("cannot read %1 for the icons").arg(path));
+                return 1;
+            }
+        }
+        const QString path = outDir.filePath(render::fileAtScale(render::iconSheetFile(), scale));
+        if (!render::iconSheet(globes, scale).save(path, "PNG")) {
+            fail(QStringLiteral("cannot write %1").arg(path));
+            return 1;
+        }
     }
     if (parser.isSet(sheetOption) && !render::contactSheet(written).save(parser.value(sheetOption), "PNG")) {
         fail(QStringLiteral("cannot write %1").arg(parser.value(sheetOption)));
