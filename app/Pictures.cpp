@@ -2,6 +2,7 @@
 #include "toolkit/SystemServices.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <array>
 
 namespace {
@@ -54,25 +55,45 @@ constexpr std::array<Entry, 40> catalogue{{
     {"VenusGlobe", "VenusGlobe.png"},
 }};
 
-// One cache slot per entry; a slot stays empty until its file decodes.
-std::array<QImage, 40>& cacheSlots()
+constexpr const char* iconsFile = "WorldIcons.png";
+constexpr size_t iconsSlot = catalogue.size();
+
+// One cache slot per entry and scale, and one for the icons; a slot stays empty
+// until its file decodes.
+using Slots = std::array<QImage, catalogue.size() + 1>;
+Slots& cacheSlots(int scale)
 {
-    static std::array<QImage, 40> s;
-    return s;
+    static std::array<Slots, 2> s;
+    return s[scale == 1 ? 0 : 1];
 }
 
-QImage load(size_t index)
+// "EarthGlobe@2x.png" for "EarthGlobe.png" at scale 2.
+QString fileAtScale(const char* file, int scale)
 {
-    QImage& slot = cacheSlots()[index];
+    const QString name = QString::fromLatin1(file);
+    return scale == 1 ? name : name.chopped(4) + QStringLiteral("@%1x.png").arg(scale);
+}
+
+QImage loadFile(size_t slotIndex, const char* file)
+{
+    const int scale = pictureScale();
+    QImage& slot = cacheSlots(scale)[slotIndex];
     if (!slot.isNull())
         return slot;
     const QString folder = tk::system::resourcesFolder();
     if (folder.isEmpty())
         return {};
     QImage picture;
-    if (picture.load(QDir(folder).filePath(QString::fromLatin1(catalogue[index].file)), "PNG"))
+    if (picture.load(QDir(folder).filePath(fileAtScale(file, scale)), "PNG")) {
+        picture.setDevicePixelRatio(scale);
         slot = picture;
+    }
     return slot;
+}
+
+QImage load(size_t index)
+{
+    return loadFile(index, catalogue[index].file);
 }
 
 int indexOf(const QString& name)
@@ -95,6 +116,18 @@ QString pictureFileName(const QString& name)
 {
     const int i = indexOf(name);
     return i < 0 ? QString() : QString::fromLatin1(catalogue[size_t(i)].file);
+}
+
+int pictureScale()
+{
+    // the highest ratio of any screen, so a window moved between screens stays sharp
+    const auto* gui = qobject_cast<const QGuiApplication*>(QCoreApplication::instance());
+    return gui && gui->devicePixelRatio() > 1.0 ? 2 : 1;
+}
+
+QImage worldIcons()
+{
+    return loadFile(iconsSlot, iconsFile);
 }
 
 QStringList pictureNames()

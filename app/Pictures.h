@@ -1,6 +1,10 @@
 // The picture catalogue: 40 named pictures, each loaded from the resources
 // folder on first use and kept for the life of the program. A picture that
 // cannot be loaded is a null QImage, without a message; the next call tries again.
+//
+// Where a screen's device pixel ratio is above 1, the catalogue reads only the
+// pictures at twice the size ("EarthGlobe@2x.png") and gives them a device pixel
+// ratio of 2, so that they keep their design size in layout and drawing.
 #pragma once
 
 #include <QImage>
@@ -13,6 +17,14 @@ QImage pictureNamed(const QString& name);
 QString pictureFileName(const QString& name);
 // Every picture name of the catalogue, in catalogue order.
 QStringList pictureNames();
+// 2 where a screen's device pixel ratio is above 1, else 1: the scale of the
+// pictures the catalogue gives.
+int pictureScale();
+
+// The size page's 32 world icons side by side, each as tall as the picture, in
+// the order of the size comparisons (the Sun first); loaded and kept as the
+// catalogue pictures are.
+QImage worldIcons();
 
 QImage smallblacklogo();
 QImage ArielGlobe();

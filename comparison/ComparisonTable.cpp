@@ -47,7 +47,7 @@ constexpr std::array<WorldEntry, 32> worlds{{
 
 // Below this many pixels a scaled world would vanish; it is drawn as a small dot instead.
 constexpr double smallestDrawnSize = 5.0;
-constexpr double dotSize = 2.0;
+constexpr double dotSize = double(dotWidth);
 
 } // namespace
 
@@ -124,6 +124,34 @@ FramePlacement framePlacement(double largestScale, double scale)
     const qint32 width = tk::toInt32(scaledSize(largestScale, scale));
     const qint32 offset = tk::toInt32(frameSize / 2.0 - double(width) / 2.0);
     return {width, offset};
+}
+
+QRgb discColour(const QImage& world, qint32 pixelDiameter)
+{
+    constexpr int lit = 6;
+    const QImage picture = world.convertToFormat(QImage::Format_RGB32);
+    // in the picture's own pixels, which may be more than its design pixels
+    const double ratio = world.devicePixelRatio();
+    const double centre = frameSize * ratio / 2.0;
+    const double radius = pixelDiameter * ratio / 2.0;
+    qint64 red = 0, green = 0, blue = 0, count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const double dy = y + 0.5 - centre;
+        for (int x = 0; x < picture.width(); ++x) {
+            const double dx = x + 0.5 - centre;
+            const QRgb pixel = line[x];
+            if (dx * dx + dy * dy > radius * radius || (qRed(pixel) <= lit && qGreen(pixel) <= lit && qBlue(pixel) <= lit))
+                continue;
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+            ++count;
+        }
+    }
+    if (count == 0)
+        return qRgb(0, 0, 0);
+    return qRgb(int(red / count), int(green / count), int(blue / count));
 }
 
 std::array<SlotView, slotCount> planComparison(const std::array<SlotWorld, slotCount>& worlds)

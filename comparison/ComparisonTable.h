@@ -9,6 +9,7 @@
 // disc the same kilometres per pixel as the largest world's unscaled disc.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -73,9 +74,14 @@ std::optional<int> largestSlot(const std::array<SlotWorld, slotCount>& worlds);
 
 // Where a world scaled against the largest lands in its 150 x 150 frame: a
 // picture `width` x `width` with its corner at (offset, offset).
+// Width of a world too small to show as more than a dot.
+inline constexpr qint32 dotWidth = 2;
+
 struct FramePlacement {
     qint32 width = 0;
     qint32 offset = 0;
+    // Drawn as a dot: no picture shrinks to this size, only to 5 or more.
+    bool isDot() const { return width == dotWidth; }
     friend bool operator==(const FramePlacement&, const FramePlacement&) = default;
 };
 
@@ -84,6 +90,12 @@ struct FramePlacement {
 // offset (75 - width / 2) truncated, which centres it.
 double scaledSize(double largestScale, double scale);
 FramePlacement framePlacement(double largestScale, double scale);
+
+// The colour a world drawn as a dot shows: the mean colour of its disc, the lit
+// pixels (any channel above 6 of 255) inside the circle of `pixelDiameter`
+// design pixels at the middle of its picture. A picture shrunk whole to a dot
+// would mostly show its black sky. Opaque black for a picture with no lit disc.
+QRgb discColour(const QImage& world, qint32 pixelDiameter);
 
 // What a box shows after a drop.
 struct SlotView {

@@ -72,33 +72,42 @@ void reportFailedDrop(int delayMs = 0)
     });
 }
 
-QImage newPicture(int width, int height)
+// A new transparent picture of a size in design pixels, at a device pixel ratio:
+// the boxes draw at the resolution of the world pictures, while every size and
+// place stays in design pixels.
+QImage newPicture(int width, int height, qreal ratio)
 {
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(qRound(width * ratio), qRound(height * ratio), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     return picture;
 }
 
-QImage blackFrame()
+QImage blackFrame(qreal ratio)
 {
-    QImage frame = newPicture(cmp::frameSize, cmp::frameSize);
+    QImage frame = newPicture(cmp::frameSize, cmp::frameSize, ratio);
     QPainter painter(&frame);
-    painter.fillRect(QRect(0, 0, frame.width(), frame.height()), Qt::black);
+    painter.fillRect(QRect(0, 0, cmp::frameSize, cmp::frameSize), Qt::black);
     return frame;
 }
 
 // The world's picture at the placement's size, centred in a black frame; a
-// picture larger than the frame shows only its middle.
-QImage framedWorld(const QImage& world, const cmp::FramePlacement& placement)
+// picture larger than the frame shows only its middle. A world at dot size shows
+// the mean colour of its disc, so that it stays visible.
+QImage framedWorld(const QImage& world, const cmp::FramePlacement& placement, qint32 pixelDiameter)
 {
+    const qreal ratio = world.devicePixelRatio();
     const int w = placement.width;
-    QImage scaled = newPicture(w, w);
-    {
+    QImage scaled = newPicture(w, w, ratio);
+    if (placement.isDot()) {
+        scaled.fill(QColor::fromRgb(cmp::discColour(world, pixelDiameter)));
+    } else {
         QPainter painter(&scaled);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(0, 0, w, w), world, QRectF(0, 0, cmp::frameSize, cmp::frameSize));
+        const qreal side = cmp::frameSize * ratio; // the source in the picture's own pixels
+        painter.drawImage(QRectF(0, 0, w, w), world, QRectF(0, 0, side, side));
     }
-    QImage frame = blackFrame();
+    QImage frame = blackFrame(ratio);
     QPainter painter(&frame);
     painter.drawImage(QPoint(placement.offset, placement.offset), scaled);
     return frame;
@@ -205,10 +214,10 @@ void compareCanvas::rebuildComparison()
             pictures[k] = getOriginalPicture(names[k]);
             break;
         case cmp::SlotView::Kind::Framed:
-            pictures[k] = framedWorld(getOriginalPicture(names[k]), views[k].placement);
+            pictures[k] = framedWorld(getOriginalPicture(names[k]), views[k].placement, worlds[k].pixelDiameter);
             break;
         case cmp::SlotView::Kind::EmptyFrame:
-            pictures[k] = blackFrame();
+            pictures[k] = blackFrame(pictureScale());
             break;
         case cmp::SlotView::Kind::Nothing:
             break;

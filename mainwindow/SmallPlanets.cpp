@@ -1,6 +1,6 @@
-// The size page's world icons, drawn afresh each time the page comes into
-// view, the reset of the three comparison boxes to the Earth, and the boxes
-// with their labels as a drop sees them.
+// The size page's world icons, set once from the icon picture made beside the
+// globes, the reset of the three comparison boxes to the Earth each time the
+// page comes into view, and the boxes with their labels as a drop sees them.
 #include "app/Pictures.h"
 #include "app/Variables.h"
 #include "comparison/compareCanvas.h"
@@ -8,75 +8,76 @@
 #include "mainwindow/MainWindow.h"
 #include "toolkit/Controls.h"
 
-#include <QPainter>
 #include <array>
 
 namespace {
 
-struct IconPicture {
-    dragPlanetCanvas* (MainWindow::*icon)() const;
-    QImage (*picture)();
-};
-
-// The icons in drawing order, each with the catalogue picture drawn into it.
-const std::array<IconPicture, 32> iconPictures{{
-    {&MainWindow::SunCanvas, &SunGlobe},
-    {&MainWindow::MercuryCanvas, &MercuryGlobe},
-    {&MainWindow::VenusCanvas, &VenusGlobe},
-    {&MainWindow::EarthCanvas, &EarthGlobe},
-    {&MainWindow::MarsCanvas, &MarsGlobe},
-    {&MainWindow::CeresCanvas, &ceresGlobe},
-    {&MainWindow::JupiterCanvas, &JupiterGlobe},
-    {&MainWindow::SaturnCanvas, &SaturnGlobe},
-    {&MainWindow::UranusCanvas, &UranusGlobe},
-    {&MainWindow::NeptuneCanvas, &NeptuneGlobe},
-    {&MainWindow::PlutoCanvas, &PlutoGlobe},
-    {&MainWindow::HaumeaCanvas, &haumeaGlobe},
-    {&MainWindow::MakemakeCanvas, &makemakeGlobe},
-    {&MainWindow::ErisCanvas, &erisGlobe},
-    {&MainWindow::MoonCanvas, &MoonGlobe},
-    {&MainWindow::ioCanvas, &IoGlobe},
-    {&MainWindow::europaCanvas, &EuropaGlobe},
-    {&MainWindow::ganymedeCanvas, &GanymedeGlobe},
-    {&MainWindow::callistoCanvas, &CallistoGlobe},
-    {&MainWindow::MimasCanvas, &MimasGlobe},
-    {&MainWindow::EnceladusCanvas, &EnceladusGlobe},
-    {&MainWindow::TethysCanvas, &TethysGlobe},
-    {&MainWindow::DioneCanvas, &DioneGlobe},
-    {&MainWindow::RheaCanvas, &RheaGlobe},
-    {&MainWindow::TitanCanvas, &TitanGlobe},
-    {&MainWindow::IapetusCanvas, &IapetusGlobe},
-    {&MainWindow::MirandaCanvas, &MirandaGlobe},
-    {&MainWindow::ArielCanvas, &ArielGlobe},
-    {&MainWindow::UmbrielCanvas, &UmbrielGlobe},
-    {&MainWindow::TitaniaCanvas, &TitaniaGlobe},
-    {&MainWindow::OberonCanvas, &OberonGlobe},
-    {&MainWindow::TritonCanvas, &TritonGlobe},
+// The icons in the order of the size comparisons, which is the order of the
+// icons in the icon picture.
+const std::array<dragPlanetCanvas* (MainWindow::*)() const, 32> iconsInOrder{{
+    &MainWindow::SunCanvas,
+    &MainWindow::MercuryCanvas,
+    &MainWindow::VenusCanvas,
+    &MainWindow::EarthCanvas,
+    &MainWindow::MarsCanvas,
+    &MainWindow::CeresCanvas,
+    &MainWindow::JupiterCanvas,
+    &MainWindow::SaturnCanvas,
+    &MainWindow::UranusCanvas,
+    &MainWindow::NeptuneCanvas,
+    &MainWindow::PlutoCanvas,
+    &MainWindow::HaumeaCanvas,
+    &MainWindow::MakemakeCanvas,
+    &MainWindow::ErisCanvas,
+    &MainWindow::MoonCanvas,
+    &MainWindow::ioCanvas,
+    &MainWindow::europaCanvas,
+    &MainWindow::ganymedeCanvas,
+    &MainWindow::callistoCanvas,
+    &MainWindow::MimasCanvas,
+    &MainWindow::EnceladusCanvas,
+    &MainWindow::TethysCanvas,
+    &MainWindow::DioneCanvas,
+    &MainWindow::RheaCanvas,
+    &MainWindow::TitanCanvas,
+    &MainWindow::IapetusCanvas,
+    &MainWindow::MirandaCanvas,
+    &MainWindow::ArielCanvas,
+    &MainWindow::UmbrielCanvas,
+    &MainWindow::TitaniaCanvas,
+    &MainWindow::OberonCanvas,
+    &MainWindow::TritonCanvas,
 }};
 
-// The part of a catalogue picture that an icon shows, scaled to the icon.
-constexpr QRectF iconSourceRect(0, 0, 155, 155);
-
-// A new transparent picture with the world drawn one pixel right of and below
-// its corner at the full icon size, so its last row and column fall outside.
-QImage iconPicture(const QImage& world, int width, int height)
+// Icon k of the icon picture: square, as tall as the picture, at its device pixel ratio.
+QImage iconAt(const QImage& icons, size_t k)
 {
-    QImage picture(width, height, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(1, 1, width, height), world, iconSourceRect);
-    return picture;
+    const int side = icons.height();
+    QImage icon = icons.copy(side * int(k), 0, side, side);
+    icon.setDevicePixelRatio(icons.devicePixelRatio());
+    return icon;
 }
 
 } // namespace
 
 void MainWindow::showSmallPlanets()
 {
-    const int h = MercuryCanvas()->height();
-    const int w = MercuryCanvas()->width();
-    for (const IconPicture& entry : iconPictures)
-        (this->*entry.icon)()->setBackdrop(iconPicture(entry.picture(), w, h));
+    // An icon keeps its picture from one visit to the next; only an icon
+    // without one (the first visit, or a picture that could not be read) gets it.
+    QImage icons;
+    bool read = false;
+    for (size_t k = 0; k < iconsInOrder.size(); ++k) {
+        dragPlanetCanvas* icon = (this->*iconsInOrder[k])();
+        if (!icon->Backdrop().isNull())
+            continue;
+        if (!read) {
+            icons = worldIcons();
+            read = true;
+        }
+        if (icons.isNull())
+            break;
+        icon->setBackdrop(iconAt(icons, k));
+    }
 
     const QString earth = planetList.at(3) + QLatin1Char('\r') + QStringLiteral("Radius:") + QStringLiteral(" 6378 km");
     for (std::size_t k = 0; k < 3; ++k) {

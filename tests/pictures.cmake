@@ -1,3 +1,9 @@
 # The shipped pictures: names, sizes and the disc widths the size comparisons rely on.
 orbivox_add_test(tst_pictures SOURCES tst_pictures.cpp LIBS Qt6::Gui)
 target_compile_definitions(tst_pictures PRIVATE ORBIVOX_PICTURES_DIR="${CMAKE_SOURCE_DIR}/resources")
+
+# The pictures on the screen, at device pixel ratio 1 and again at 2.
+orbivox_add_test(tst_pictures_shown SOURCES tst_pictures_shown.cpp LIBS orbivox_program)
+target_compile_definitions(tst_pictures_shown PRIVATE ORBIVOX_PICTURES_DIR="${CMAKE_SOURCE_DIR}/resources")
+add_test(NAME tst_pictures_shown_2x COMMAND tst_pictures_shown)
+set_tests_properties(tst_pictures_shown_2x PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2" TIMEOUT 300)

@@ -181,6 +181,8 @@ private slots:
     void framePlacement();
     void planComparison_data();
     void planComparison();
+    void discColour_data();
+    void discColour();
 
     // Drops on a fresh size page.
     void freshPageShowsTheEarthThrice();
@@ -410,6 +412,50 @@ void TestComparison::planComparison()
         if (views[k].kind == cmp::SlotView::Kind::Framed)
             QVERIFY(planned[k].placement == views[k].placement);
     }
+}
+
+// A picture for the disc colour: black sky, a disc of `diameter` design pixels at
+// its middle whose left half is `left` and right half `right`, and a white star
+// just outside the disc; `ratio` pixels per design pixel.
+QImage discPicture(int diameter, QRgb left, QRgb right, int ratio)
+{
+    QImage picture(150 * ratio, 150 * ratio, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const double centre = 75.0 * ratio;
+    const double radius = diameter * ratio / 2.0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const double dx = x + 0.5 - centre;
+            const double dy = y + 0.5 - centre;
+            if (dx * dx + dy * dy <= radius * radius)
+                picture.setPixel(x, y, dx < 0 ? left : right);
+        }
+    if (diameter > 0 && diameter < 140)
+        picture.setPixel(int(centre + radius) + 2 * ratio, int(centre), qRgb(255, 255, 255));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+void TestComparison::discColour_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<int>("diameter");
+    QTest::addColumn<QRgb>("colour");
+    const QRgb brown = qRgb(200, 100, 50);
+    QTest::newRow("one colour: the sky and the star left out") << discPicture(100, brown, brown, 1) << 100 << brown;
+    QTest::newRow("the night side counts") << discPicture(100, qRgb(200, 200, 200), qRgb(20, 20, 20), 1) << 100
+                                           << qRgb(110, 110, 110);
+    QTest::newRow("a tiny disc") << discPicture(10, brown, brown, 1) << 10 << brown;
+    QTest::newRow("twice the pixels, the same design size") << discPicture(100, brown, brown, 2) << 100 << brown;
+    QTest::newRow("no lit disc") << discPicture(0, brown, brown, 1) << 100 << qRgb(0, 0, 0);
+}
+
+void TestComparison::discColour()
+{
+    QFETCH(QImage, picture);
+    QFETCH(int, diameter);
+    QFETCH(QRgb, colour);
+    QCOMPARE(cmp::discColour(picture, diameter), colour);
 }
 
 // ---- drops on the size page -------------------------------------------------------

@@ -1,6 +1,7 @@
 // The main window's controls as created, its open step and page switching,
 // the size page's world icons and the drag data they carry.
 #include "app/Pictures.h"
+#include "comparison/ComparisonTable.h"
 #include "comparison/compareCanvas.h"
 #include "comparison/dragPlanetCanvas.h"
 #include "mainwindow/MainWindow.h"
@@ -13,6 +14,7 @@
 
 #include <QDrag>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QTabBar>
 #include <QtTest>
@@ -98,6 +100,20 @@ void TestMainWindowControls::initTestCase()
         picture.fill(fixtureColour(i));
         QVERIFY(picture.save(pictures.filePath(pictureFileName(names.at(i))), "PNG"));
     }
+    // The world icons, made from these pictures as the renderer makes them from
+    // the globes: in the order of the size comparisons, each picture's top left
+    // 155 x 155 shrunk into its 38 x 38 icon one pixel from the icon's corner.
+    const auto worlds = cmp::comparisonTable();
+    QImage icons(38 * int(worlds.size()), 38, QImage::Format_ARGB32);
+    icons.fill(Qt::transparent);
+    {
+        QPainter painter(&icons);
+        for (size_t k = 0; k < worlds.size(); ++k) {
+            const int index = int(names.indexOf(worlds[k].pictureName.toString()));
+            painter.fillRect(QRect(38 * int(k) + 1, 1, 37, 37), fixtureColour(index));
+        }
+    }
+    QVERIFY(icons.save(pictures.filePath(QStringLiteral("WorldIcons.png")), "PNG"));
     tk::system::setResourcesFolderOverride(pictures.path());
     QCOMPARE(pictureNamed(QStringLiteral("EarthGlobe")).size(), QSize(155, 155));
 }
@@ -600,6 +616,7 @@ void TestMainWindowControls::enteringTheSizePageAgainResetsTheComparison()
         QCOMPARE(labels.at(k)->Text(), earth);
     }
     const QImage firstIcon = w->MoonCanvas()->Backdrop();
+    const qint64 earthIcon = w->EarthCanvas()->Backdrop().cacheKey();
 
     // Something else in every box, then away and back.
     for (int k = 0; k < 3; ++k) {
@@ -614,9 +631,9 @@ void TestMainWindowControls::enteringTheSizePageAgainResetsTheComparison()
         QCOMPARE(labels.at(k)->Text(), earth);
         QCOMPARE(labels.at(k)->text(), QStringLiteral("Earth\nRadius: 6378 km"));
     }
-    // The icons are drawn anew, into new pictures.
+    // The icons keep their pictures; the one without a picture gets it again.
     QCOMPARE(w->MoonCanvas()->Backdrop(), firstIcon);
-    QVERIFY(w->MoonCanvas()->Backdrop().cacheKey() != firstIcon.cacheKey());
+    QCOMPARE(w->EarthCanvas()->Backdrop().cacheKey(), earthIcon);
 }
 
 void TestMainWindowControls::dragCarriesTheWorldName_data()

@@ -245,7 +245,9 @@ void PictureWell::paintEvent(QPaintEvent*)
 {
     if (image_.isNull())
         return;
-    QSize shown = image_.size();
+    // Sizes count in design pixels: a picture of device pixel ratio 2 is drawn
+    // at half its pixel size, so on a screen of that ratio it shows pixel for pixel.
+    QSize shown = image_.deviceIndependentSize().toSize();
     if (shown.width() > width() || shown.height() > height())
         shown.scale(size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
@@ -298,7 +300,10 @@ void Canvas::paintEvent(QPaintEvent*)
 {
     if (backdrop_.isNull())
         return;
+    // At its own size in design pixels: a backdrop of the screen's device pixel
+    // ratio shows pixel for pixel, one of another ratio is smoothed to its size.
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QPoint(0, 0), backdrop_);
 }
 
