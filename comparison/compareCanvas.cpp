@@ -126,6 +126,11 @@ QString compareCanvas::dropFailedMessage()
         + QStringLiteral("Please report this error to Tamsora.");
 }
 
+void compareCanvas::nameAfterLabel(const QString& label)
+{
+    setAccessibleName(cmp::labelWorldLine(label) + QStringLiteral(", ") + tk::nthField(label, carriageReturn, 2));
+}
+
 void compareCanvas::Event_Open()
 {
     setAcceptDrops(true);
@@ -195,11 +200,12 @@ void compareCanvas::rebuildComparison()
     const bool french = frenchMoonList();
 
     std::array<compareCanvas*, cmp::slotCount> boxes{};
+    std::array<QString, cmp::slotCount> labels;
     std::array<QString, cmp::slotCount> names;
     std::array<cmp::SlotWorld, cmp::slotCount> worlds{};
     for (size_t k = 0; k < boxes.size(); ++k) {
         boxes[k] = &required(page.comparisonBox(k));
-        const QString label = required(page.comparisonLabel(k)).Text();
+        const QString& label = labels[k] = required(page.comparisonLabel(k)).Text();
         names[k] = App()->getEnglishName(cmp::labelWorldLine(label));
         worlds[k] = {cmp::labelRadius(label, french), getPixelDiameter(names[k])};
     }
@@ -223,8 +229,10 @@ void compareCanvas::rebuildComparison()
             break;
         }
     }
-    for (size_t k = 0; k < boxes.size(); ++k)
+    for (size_t k = 0; k < boxes.size(); ++k) {
         boxes[k]->setBackdrop(pictures[k]);
+        boxes[k]->nameAfterLabel(labels[k]);
+    }
 }
 
 qint32 compareCanvas::getPixelDiameter(const QString& name)

@@ -30,6 +30,9 @@ public:
 
     // The message shown when a drop fails.
     static QString dropFailedMessage();
+    // Names the box for screen readers by what its label shows: the world and
+    // its radius ("Earth, Radius: 6378 km").
+    void nameAfterLabel(const QString& label);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/selectEditField.h"
 #include "toolkit/Controls.h"
+#include "toolkit/PopupAccessibility.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/TextServices.h"
 
@@ -166,6 +167,37 @@ const std::array<const char*, 6> yearKeyboardOrder{
     "PushButton4", "inputYearsField", "outputYearsField", "PopupAdjectives", "yearImagewell", "PushButton1"};
 const std::array<const char*, 6> travelKeyboardOrder{
     "PopupCraft", "PopupDistanceDestination", "PopupTime", "travelImagewell", "outputTravelTimeField", "PopupDestination"};
+
+// ---- names for screen readers --------------------------------------------------
+
+// Each number field and the label before it, which names it.
+struct FieldLabel {
+    const char* field;
+    const char* label;
+};
+const std::array<FieldLabel, 5> fieldLabels{{
+    {"EditField1", "StaticText1"},
+    {"EditField2", "StaticText3"},
+    {"inputYearsField", "StaticText10"},
+    {"outputYearsField", "StaticText11"},
+    {"outputTravelTimeField", "StaticText18"},
+}};
+
+// Each pop-up and what it chooses.
+struct PopupName {
+    const char* popup;
+    const char* name;
+};
+const std::array<PopupName, 8> popupNames{{
+    {"PopupMenu1", "Unit of the weight on Earth"},
+    {"PlanetPopup", "World to weigh on"},
+    {"PopupMenu3", "Unit of the answer"},
+    {"PopupAdjectives", "Planet whose years to count"},
+    {"PopupCraft", "Traveller whose speed to travel at"},
+    {"PopupDistanceDestination", "Unit of the distance"},
+    {"PopupDestination", "Destination"},
+    {"PopupTime", "Unit of the travel time"},
+}};
 
 // ---- the wiring --------------------------------------------------------------
 
@@ -398,10 +430,17 @@ void MainWindow::CreateControls()
             const GridPlace place = gridPlace(control->objectName());
             rect = place.rect;
             control->setToolTip(place.world);
+            control->setAccessibleName(place.world);
         }
         tabs->place(control, d.page, rect);
         connectEvents(this, control);
     }
+
+    for (const FieldLabel& f : fieldLabels)
+        control<tk::Label>(text(f.label))->setBuddy(control<QWidget>(text(f.field)));
+    tk::installPopupAccessibility();
+    for (const PopupName& p : popupNames)
+        control<QWidget>(text(p.popup))->setAccessibleName(text(p.name));
 
     setKeyboardOrder(this, weightKeyboardOrder);
     setKeyboardOrder(this, yearKeyboardOrder);

@@ -82,6 +82,7 @@ void MainWindow::showSmallPlanets()
     const QString earth = planetList.at(3) + QLatin1Char('\r') + QStringLiteral("Radius:") + QStringLiteral(" 6378 km");
     for (std::size_t k = 0; k < 3; ++k) {
         comparisonBox(k)->setBackdrop(EarthGlobe());
+        comparisonBox(k)->nameAfterLabel(earth);
         comparisonLabel(k)->setText(earth);
     }
 }

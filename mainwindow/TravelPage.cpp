@@ -26,6 +26,7 @@ void MainWindow::DisplayplanetandDistance(const QString& englishName)
 {
     const conv::Destination& target = conv::destinationToShow(englishName);
     travelImagewell()->setImage(pictureNamed(target.pictureName.toString()));
+    travelImagewell()->setAccessibleName(App()->getLocalName(target.name.toString()));
     planetDistanceFromEarthStatic()->setText(distanceConversion(target.kilometres));
 }
 

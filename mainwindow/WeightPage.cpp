@@ -34,6 +34,8 @@ void MainWindow::showPlanetDescription()
     const QString shownName = PlanetPopup()->Text();
     const conv::WorldDisplay shown = conv::worldDisplay(App()->getEnglishName(shownName));
     ImageWell1()->setImage(pictureNamed(shown.pictureName.toString()));
+    // named by the world it shows: a name without an entry shows the Earth
+    ImageWell1()->setAccessibleName(shown.description ? shownName : App()->getLocalName(QStringLiteral("Earth")));
     // A world without an entry leaves the earlier description standing.
     if (shown.description)
         planetDescriptionStatic()->setText(shown.description->toString());

@@ -1,0 +1,210 @@
+// What a screen reader hears: every number field is named by its label, every
+// pop-up by what it chooses, picture wells and world icons by the world they
+// show, and comparison boxes by the world and radius they show, also after drops.
+#include "comparison/compareCanvas.h"
+#include "comparison/dragPlanetCanvas.h"
+#include "mainwindow/MainWindow.h"
+#include "support/AppFixture.h"
+#include "toolkit/Controls.h"
+#include "toolkit/TabPanel.h"
+
+#include <QAccessible>
+#include <QMimeData>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString CR = QString(QChar(13));
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsAreNamed_data();
+    void controlsAreNamed();
+    void popupsGiveTheirChosenRowAsValue();
+    void everyIconIsNamedByItsWorld();
+    void wellsFollowTheirWorld_data();
+    void wellsFollowTheirWorld();
+    void boxesFollowTheirDrops_data();
+    void boxesFollowTheirDrops();
+    void boxesAreNamedAgainOnANewVisit();
+
+private:
+    QWidget* find(const QString& name) const
+    {
+        auto* widget = w->findChild<QWidget*>(name);
+        if (!widget)
+            qWarning("no control named %s", qPrintable(name));
+        return widget;
+    }
+    QStringList boxNames() const
+    {
+        return {accessibleName(w->dropCanvas1()), accessibleName(w->dropCanvas2()), accessibleName(w->dropCanvas3())};
+    }
+
+    std::unique_ptr<AppFixture> fixture;
+    MainWindow* w = nullptr;
+};
+
+void TestAccessibility::init()
+{
+    fixture = std::make_unique<AppFixture>();
+    fixture->app->loadArrays();
+    w = instance::MainWindow();
+    w->runOpenStep();
+    w->MainTabs()->setValue(1);
+}
+
+void TestAccessibility::cleanup()
+{
+    w = nullptr;
+    fixture.reset();
+}
+
+void TestAccessibility::controlsAreNamed_data()
+{
+    QTest::addColumn<QString>("name");
+    // fields, by their labels
+    QTest::newRow("EditField1") << "If something weighs";
+    QTest::newRow("EditField2") << "Answer:";
+    QTest::newRow("inputYearsField") << "If something is";
+    QTest::newRow("outputYearsField") << "Answer:";
+    QTest::newRow("outputTravelTimeField") << "Answer:";
+    // pop-ups, by what they choose
+    QTest::newRow("PopupMenu1") << "Unit of the weight on Earth";
+    QTest::newRow("PlanetPopup") << "World to weigh on";
+    QTest::newRow("PopupMenu3") << "Unit of the answer";
+    QTest::newRow("PopupAdjectives") << "Planet whose years to count";
+    QTest::newRow("PopupCraft") << "Traveller whose speed to travel at";
+    QTest::newRow("PopupDistanceDestination") << "Unit of the distance";
+    QTest::newRow("PopupDestination") << "Destination";
+    QTest::newRow("PopupTime") << "Unit of the travel time";
+    // world icons, by their worlds
+    QTest::newRow("SunCanvas") << "Sun";
+    QTest::newRow("ioCanvas") << "Io";
+    QTest::newRow("HaumeaCanvas") << "Haumea";
+    QTest::newRow("TritonCanvas") << "Triton";
+}
+
+void TestAccessibility::controlsAreNamed()
+{
+    QFETCH(QString, name);
+    QWidget* control = find(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(control);
+    QCOMPARE(accessibleName(control).trimmed(), name);
+}
+
+void TestAccessibility::popupsGiveTheirChosenRowAsValue()
+{
+    tk::PopupMenu* popup = w->PlanetPopup();
+    popup->setListIndex(popup->findText(QStringLiteral("Jupiter")));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(popup);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::ComboBox);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("World to weigh on"));
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("Jupiter"));
+    // the list of rows is there to read
+    QCOMPARE(face->childCount(), 1);
+    QVERIFY(face->child(0));
+    QCOMPARE(face->indexOfChild(face->child(0)), 0);
+}
+
+void TestAccessibility::everyIconIsNamedByItsWorld()
+{
+    const QList<dragPlanetCanvas*> icons = w->findChildren<dragPlanetCanvas*>();
+    QCOMPARE(icons.size(), 32);
+    for (dragPlanetCanvas* icon : icons) {
+        QVERIFY2(!accessibleName(icon).isEmpty(), qPrintable(icon->objectName()));
+        // the world of its help tag, which may differ in letter case from the control's name
+        QCOMPARE(accessibleName(icon), icon->toolTip());
+        QVERIFY(accessibleName(icon).compare(icon->worldName(), Qt::CaseInsensitive) == 0);
+    }
+}
+
+void TestAccessibility::wellsFollowTheirWorld_data()
+{
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("well");
+    QTest::addColumn<QString>("world");
+    QTest::newRow("weight: Jupiter") << "PlanetPopup" << "Jupiter" << "ImageWell1" << "Jupiter";
+    QTest::newRow("weight: the Moon") << "PlanetPopup" << "Moon" << "ImageWell1" << "Moon";
+    QTest::newRow("year: jovian") << "PopupAdjectives" << "jovian" << "yearImagewell" << "Jupiter";
+    QTest::newRow("year: martian") << "PopupAdjectives" << "martian" << "yearImagewell" << "Mars";
+    QTest::newRow("travel: Neptune") << "PopupDestination" << "Neptune" << "travelImagewell" << "Neptune";
+    QTest::newRow("travel: Pluto") << "PopupDestination" << "Pluto" << "travelImagewell" << "Pluto";
+}
+
+void TestAccessibility::wellsFollowTheirWorld()
+{
+    QFETCH(QString, popup);
+    QFETCH(QString, row);
+    QFETCH(QString, well);
+    QFETCH(QString, world);
+    auto* menu = qobject_cast<tk::PopupMenu*>(find(popup));
+    QVERIFY(menu);
+    const int index = menu->findText(row, Qt::MatchFixedString);
+    QVERIFY2(index >= 0, qPrintable(row));
+    // away from the row first, so that choosing it is a change
+    menu->setListIndex(index == 0 ? 1 : 0);
+    menu->setListIndex(index);
+    QCOMPARE(accessibleName(find(well)), world);
+}
+
+void TestAccessibility::boxesFollowTheirDrops_data()
+{
+    QTest::addColumn<QStringList>("drops"); // "<box> <world>"
+    QTest::addColumn<QStringList>("names");
+    const QString earth = QStringLiteral("Earth, Radius: 6378 km");
+    QTest::newRow("fresh page") << QStringList() << QStringList{earth, earth, earth};
+    QTest::newRow("the Moon on box 2") << QStringList{"2 Moon"}
+                                       << QStringList{earth, "Moon, Radius: 1738 km", earth};
+    QTest::newRow("a mean radius") << QStringList{"1 Haumea"} << QStringList{"Haumea, Radius: 718 km (mean)", earth, earth};
+    QTest::newRow("a later drop replaces the world")
+        << QStringList{"3 Sun", "3 io"} << QStringList{earth, earth, "Io, Radius: 1821 km"};
+    QTest::newRow("three drops") << QStringList{"1 Jupiter", "2 Saturn", "3 callisto"}
+                                 << QStringList{"Jupiter, Radius: 71492 km", "Saturn, Radius: 60268 km",
+                                                "Callisto, Radius: 2403 km"};
+}
+
+void TestAccessibility::boxesFollowTheirDrops()
+{
+    QFETCH(QStringList, drops);
+    QFETCH(QStringList, names);
+    const std::array boxes{w->dropCanvas1(), w->dropCanvas2(), w->dropCanvas3()};
+    for (const QString& drop : drops) {
+        const int box = drop.section(QLatin1Char(' '), 0, 0).toInt();
+        auto* icon = w->findChild<dragPlanetCanvas*>(drop.section(QLatin1Char(' '), 1) + QStringLiteral("Canvas"));
+        QVERIFY(icon);
+        std::unique_ptr<QMimeData> data(icon->dragData());
+        boxes.at(size_t(box - 1))->Event_DropObject(data.get(), Qt::CopyAction);
+    }
+    QCOMPARE(boxNames(), names);
+}
+
+void TestAccessibility::boxesAreNamedAgainOnANewVisit()
+{
+    auto* icon = w->MoonCanvas();
+    std::unique_ptr<QMimeData> data(icon->dragData());
+    w->dropCanvas1()->Event_DropObject(data.get(), Qt::CopyAction);
+    QCOMPARE(boxNames().at(0), QStringLiteral("Moon, Radius: 1738 km"));
+    w->MainTabs()->setValue(0);
+    w->MainTabs()->setValue(1);
+    const QString earth = QStringLiteral("Earth, Radius: 6378 km");
+    QCOMPARE(boxNames(), QStringList({earth, earth, earth}));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
