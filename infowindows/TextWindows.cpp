@@ -33,28 +33,52 @@ TextWindowDesign explanationDesign(const QString& title, const QString& areaName
     return d;
 }
 
-const TextWindowDesign& yearLengthDesign()
+// The area's place in a window of the given size, keeping the designed
+// distances to all four edges of the designed window. The area is placed
+// against the content's size at the moment it is created (which need not be
+// the size the window opens at yet), so that the edge lock records exactly
+// the designed distances and keeps them from then on.
+QRect areaGeometry(const TextWindowDesign& d, const QSize& windowSize)
+{
+    const int rightMargin = d.window.width - (d.area.x() + d.area.width());
+    const int bottomMargin = d.window.height - (d.area.y() + d.area.height());
+    return QRect(d.area.x(), d.area.y(), windowSize.width() - d.area.x() - rightMargin,
+                 windowSize.height() - d.area.y() - bottomMargin);
+}
+
+// While the window is inactive the selection is not shown.
+void hideSelectionWhileInactive(tk::TextArea* area, const QColor& text, const QColor& background)
+{
+    QPalette pal = area->palette();
+    pal.setColor(QPalette::Inactive, QPalette::Highlight, background);
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, text);
+    area->setPalette(pal);
+}
+
+} // namespace
+
+const TextWindowDesign& YearLengthDialog::design()
 {
     static const TextWindowDesign d = explanationDesign(QStringLiteral("The Lengths of Years…"),
                                                         QStringLiteral("EditField11"), &infotexts::yearLengthText);
     return d;
 }
 
-const TextWindowDesign& glossaryDesign()
+const TextWindowDesign& DatasetDefinitionsDialog::design()
 {
     static const TextWindowDesign d = explanationDesign(QStringLiteral("Property Glossary…"),
                                                         QStringLiteral("EditField1111"), &infotexts::glossaryText);
     return d;
 }
 
-const TextWindowDesign& weightMassDesign()
+const TextWindowDesign& WeightMassDialog::design()
 {
     static const TextWindowDesign d = explanationDesign(QStringLiteral("Weight and Mass…"),
                                                         QStringLiteral("EditField11"), &infotexts::weightMassText);
     return d;
 }
 
-const TextWindowDesign& creditsDesign()
+const TextWindowDesign& CreditsWindow::design()
 {
     static const TextWindowDesign d = [] {
         TextWindowDesign c;
@@ -79,7 +103,7 @@ const TextWindowDesign& creditsDesign()
     return d;
 }
 
-const TextWindowDesign& readMeDesign()
+const TextWindowDesign& ReadMeWindow::design()
 {
     static const TextWindowDesign d = [] {
         TextWindowDesign r;
@@ -103,30 +127,6 @@ const TextWindowDesign& readMeDesign()
     }();
     return d;
 }
-
-// The area's place in a window of the given size, keeping the designed
-// distances to all four edges of the designed window. The area is placed
-// against the content's size at the moment it is created (which need not be
-// the size the window opens at yet), so that the edge lock records exactly
-// the designed distances and keeps them from then on.
-QRect areaGeometry(const TextWindowDesign& d, const QSize& windowSize)
-{
-    const int rightMargin = d.window.width - (d.area.x() + d.area.width());
-    const int bottomMargin = d.window.height - (d.area.y() + d.area.height());
-    return QRect(d.area.x(), d.area.y(), windowSize.width() - d.area.x() - rightMargin,
-                 windowSize.height() - d.area.y() - bottomMargin);
-}
-
-// While the window is inactive the selection is not shown.
-void hideSelectionWhileInactive(tk::TextArea* area, const QColor& text, const QColor& background)
-{
-    QPalette pal = area->palette();
-    pal.setColor(QPalette::Inactive, QPalette::Highlight, background);
-    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, text);
-    area->setPalette(pal);
-}
-
-} // namespace
 
 TextWindow::TextWindow(const TextWindowDesign& design)
     : textDesign_(design)
@@ -169,61 +169,6 @@ void TextWindow::_CreateControls0()
 tk::TextArea* TextWindow::textArea() const
 {
     return control<tk::TextArea>(textDesign_.areaName);
-}
-
-YearLengthDialog::YearLengthDialog()
-    : TextWindow(yearLengthDesign())
-{
-    setObjectName(QStringLiteral("YearLengthDialog"));
-}
-
-tk::TextArea* YearLengthDialog::EditField11() const
-{
-    return control<tk::TextArea>(QStringLiteral("EditField11"));
-}
-
-DatasetDefinitionsDialog::DatasetDefinitionsDialog()
-    : TextWindow(glossaryDesign())
-{
-    setObjectName(QStringLiteral("DatasetDefinitionsDialog"));
-}
-
-tk::TextArea* DatasetDefinitionsDialog::EditField1111() const
-{
-    return control<tk::TextArea>(QStringLiteral("EditField1111"));
-}
-
-WeightMassDialog::WeightMassDialog()
-    : TextWindow(weightMassDesign())
-{
-    setObjectName(QStringLiteral("WeightMassDialog"));
-}
-
-tk::TextArea* WeightMassDialog::EditField11() const
-{
-    return control<tk::TextArea>(QStringLiteral("EditField11"));
-}
-
-CreditsWindow::CreditsWindow()
-    : TextWindow(creditsDesign())
-{
-    setObjectName(QStringLiteral("CreditsWindow"));
-}
-
-tk::TextArea* CreditsWindow::EditField1() const
-{
-    return control<tk::TextArea>(QStringLiteral("EditField1"));
-}
-
-ReadMeWindow::ReadMeWindow()
-    : TextWindow(readMeDesign())
-{
-    setObjectName(QStringLiteral("ReadMeWindow"));
-}
-
-tk::TextArea* ReadMeWindow::EditField1() const
-{
-    return control<tk::TextArea>(QStringLiteral("EditField1"));
 }
 
 ::YearLengthDialog* instance::YearLengthDialog()

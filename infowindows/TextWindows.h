@@ -36,7 +36,6 @@ public:
     void Layout() override;
     void CreateControls() override;
 
-    const TextWindowDesign& textDesign() const { return textDesign_; }
     // The window's one text area.
     tk::TextArea* textArea() const;
 
@@ -46,39 +45,51 @@ private:
     const TextWindowDesign& textDesign_;
 };
 
-class YearLengthDialog : public TextWindow {
-    Q_OBJECT
+// A member of the family: a window class of its own, so that each has its one
+// open instance, named after its class and built from its class's design.
+template <class Self>
+class TextWindowOf : public TextWindow {
 public:
-    YearLengthDialog();
-    tk::TextArea* EditField11() const;
+    TextWindowOf()
+        : TextWindow(Self::design())
+    {
+        setObjectName(QLatin1String(Self::staticMetaObject.className()));
+    }
 };
 
-class DatasetDefinitionsDialog : public TextWindow {
+class YearLengthDialog : public TextWindowOf<YearLengthDialog> {
     Q_OBJECT
 public:
-    DatasetDefinitionsDialog();
-    tk::TextArea* EditField1111() const;
+    static const TextWindowDesign& design();
+    tk::TextArea* EditField11() const { return textArea(); }
 };
 
-class WeightMassDialog : public TextWindow {
+class DatasetDefinitionsDialog : public TextWindowOf<DatasetDefinitionsDialog> {
     Q_OBJECT
 public:
-    WeightMassDialog();
-    tk::TextArea* EditField11() const;
+    static const TextWindowDesign& design();
+    tk::TextArea* EditField1111() const { return textArea(); }
 };
 
-class CreditsWindow : public TextWindow {
+class WeightMassDialog : public TextWindowOf<WeightMassDialog> {
     Q_OBJECT
 public:
-    CreditsWindow();
-    tk::TextArea* EditField1() const;
+    static const TextWindowDesign& design();
+    tk::TextArea* EditField11() const { return textArea(); }
 };
 
-class ReadMeWindow : public TextWindow {
+class CreditsWindow : public TextWindowOf<CreditsWindow> {
     Q_OBJECT
 public:
-    ReadMeWindow();
-    tk::TextArea* EditField1() const;
+    static const TextWindowDesign& design();
+    tk::TextArea* EditField1() const { return textArea(); }
+};
+
+class ReadMeWindow : public TextWindowOf<ReadMeWindow> {
+    Q_OBJECT
+public:
+    static const TextWindowDesign& design();
+    tk::TextArea* EditField1() const { return textArea(); }
 };
 
 // The open window of each class, or a new one built from its design.
