@@ -6,6 +6,7 @@
 #include "toolkit/TextServices.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace {
 
@@ -79,24 +80,26 @@ bool matches(const QString& text, const char* form)
     return form && tk::textEquals(text, QString::fromUtf8(form));
 }
 
+// The English key of the table entry that has `text` among its forms. The forms
+// are tried in the order given, each over the whole table, so an English form
+// wins over a French one and a French over a Catalan one. A key itself comes
+// back as it was given, in its own case.
+template <class Forms, size_t N>
+QString englishKeyOf(const QString& text, const std::array<Forms, N>& table,
+                     std::initializer_list<const char* Forms::*> formsInOrder)
+{
+    for (const char* Forms::*form : formsInOrder)
+        for (const Forms& entry : table)
+            if (matches(text, entry.*form))
+                return form == &Forms::key ? text : QString::fromUtf8(entry.key);
+    return {};
+}
+
 } // namespace
 
 QString orbivox::getEnglishName(const QString& name) const
 {
-    // English forms first: a key comes back as it was given, in its own case.
-    for (const WorldForms& w : worldForms) {
-        if (matches(name, w.key))
-            return name;
-        if (matches(name, w.otherEnglish))
-            return QString::fromUtf8(w.key);
-    }
-    for (const WorldForms& w : worldForms)
-        if (matches(name, w.french))
-            return QString::fromUtf8(w.key);
-    for (const WorldForms& w : worldForms)
-        if (matches(name, w.catalan))
-            return QString::fromUtf8(w.key);
-    return {};
+    return englishKeyOf(name, worldForms, {&WorldForms::key, &WorldForms::otherEnglish, &WorldForms::french, &WorldForms::catalan});
 }
 
 QString orbivox::getLocalName(const QString& englishName) const
@@ -112,14 +115,5 @@ QString orbivox::getLocalName(const QString& englishName) const
 
 QString orbivox::getEnglishUnit(const QString& unit) const
 {
-    for (const UnitForms& u : unitForms)
-        if (matches(unit, u.key))
-            return unit;
-    for (const UnitForms& u : unitForms)
-        if (matches(unit, u.french))
-            return QString::fromUtf8(u.key);
-    for (const UnitForms& u : unitForms)
-        if (matches(unit, u.catalan))
-            return QString::fromUtf8(u.key);
-    return {};
+    return englishKeyOf(unit, unitForms, {&UnitForms::key, &UnitForms::french, &UnitForms::catalan});
 }
