@@ -15,23 +15,12 @@ namespace {
 constexpr int kGap = 10;
 constexpr int kMargin = 15;
 
-template <class C>
-bool isOpen()
-{
-    // Every open window is looked at; the count is read again at each step.
-    bool found = false;
-    for (int i = 0; i < tk::WindowCount(); ++i)
-        if (qobject_cast<C*>(tk::WindowAt(i)))
-            found = true;
-    return found;
-}
-
 // Places the window of class C (reached through its accessor) beside the main
 // window, moved down by verticalOffset from its default top, and shows it.
 template <class C>
 void placeBesideMainWindow(C* (*accessor)(), int verticalOffset)
 {
-    if (isOpen<C>()) {
+    if (tk::openWindowOf<C>()) {
         accessor()->Show();
         return;
     }
