@@ -4,8 +4,9 @@
 // Its members are defined in several files: MainWindow.cpp (design, menu items,
 // accessor), MainWindowControls.cpp (controls, accessors, wiring), OpenStep.cpp
 // (open step and page switching), WeightPage.cpp, YearPage.cpp, TravelPage.cpp
-// (the computing pages), ExplanationPlacing.cpp (the explanation windows), and
-// SmallPlanets.cpp (the size page's icons and boxes).
+// (the computing pages), PictureWells.cpp (their pictures' clicks),
+// ExplanationPlacing.cpp (the explanation windows), and SmallPlanets.cpp (the
+// size page's icons and boxes).
 #pragma once
 
 #include "comparison/ComparisonPage.h"

@@ -10,7 +10,6 @@
 #include "app/orbivox.h"
 #include "conversions/NumberMasks.h"
 #include "conversions/TravelConversion.h"
-#include "infowindows/TextWindows.h"
 #include "mainwindow/selectEditField.h"
 #include "toolkit/Controls.h"
 #include "toolkit/TextServices.h"
@@ -72,14 +71,4 @@ void MainWindow::PopupDestination_Change(tk::PopupMenu*)
 void MainWindow::PopupTime_Change(tk::PopupMenu*)
 {
     calculateTravelTime();
-}
-
-bool MainWindow::travelImagewell_MouseDown(tk::PictureWell*, int, int)
-{
-    return true;
-}
-
-void MainWindow::travelImagewell_MouseUp(tk::PictureWell*, int, int)
-{
-    instance::CreditsWindow()->Show();
 }

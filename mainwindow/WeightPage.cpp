@@ -10,7 +10,6 @@
 #include "conversions/NumberMasks.h"
 #include "conversions/WeightConversion.h"
 #include "conversions/Worlds.h"
-#include "infowindows/TextWindows.h"
 #include "mainwindow/selectEditField.h"
 #include "toolkit/Controls.h"
 #include "toolkit/TextServices.h"
@@ -73,14 +72,4 @@ void MainWindow::PopupMenu3_Change(tk::PopupMenu*)
 void MainWindow::PlanetPopup_Change(tk::PopupMenu*)
 {
     showPlanetDescription();
-}
-
-bool MainWindow::ImageWell1_MouseDown(tk::PictureWell*, int, int)
-{
-    return true;
-}
-
-void MainWindow::ImageWell1_MouseUp(tk::PictureWell*, int, int)
-{
-    instance::CreditsWindow()->Show();
 }

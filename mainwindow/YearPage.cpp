@@ -8,7 +8,6 @@
 #include "app/orbivox.h"
 #include "conversions/NumberMasks.h"
 #include "conversions/YearConversion.h"
-#include "infowindows/TextWindows.h"
 #include "mainwindow/selectEditField.h"
 #include "toolkit/Controls.h"
 #include "toolkit/TextServices.h"
@@ -44,14 +43,4 @@ void MainWindow::inputYearsField_TextChange(selectEditField*)
 void MainWindow::PopupAdjectives_Change(tk::PopupMenu*)
 {
     showYearPanePlanet();
-}
-
-bool MainWindow::yearImagewell_MouseDown(tk::PictureWell*, int, int)
-{
-    return true;
-}
-
-void MainWindow::yearImagewell_MouseUp(tk::PictureWell*, int, int)
-{
-    instance::CreditsWindow()->Show();
 }
