@@ -47,7 +47,6 @@ MenuItem::~MenuItem()
 
 void MenuItem::setShortcutText(const QString& text)
 {
-    shortcutText_ = text;
     setShortcut(shortcutFromText(text));
 }
 

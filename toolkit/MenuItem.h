@@ -37,7 +37,6 @@ public:
 
     // "Cmd+1" style texts; the Command key becomes Ctrl on Linux. Empty: no shortcut.
     void setShortcutText(const QString& text);
-    QString shortcutText() const { return shortcutText_; }
 
     bool AutoEnable() const { return autoEnable_; }
     void setAutoEnable(bool on) { autoEnable_ = on; }
@@ -56,7 +55,6 @@ public:
 
 private:
     MenuItemKind kind_;
-    QString shortcutText_;
     bool autoEnable_ = false;
     QList<MenuItem*> children_;
     QMenu* menu_ = nullptr;
