@@ -9,7 +9,7 @@ namespace {
 constexpr QChar carriageReturn = QChar(13);
 
 // Radius texts keep their leading blank: the label writes "Radius:" directly before them.
-constexpr std::array<WorldEntry, 32> worlds{{
+constexpr std::array<WorldEntry, 32> worldTable{{
     {u"Sun", u" 696000 km", u"", 148, u"SunGlobe"},
     {u"Mercury", u" 2440 km", u"", 149, u"MercuryGlobe"},
     {u"Venus", u" 6052 km", u"", 141, u"VenusGlobe"},
@@ -53,12 +53,12 @@ constexpr double dotSize = double(dotWidth);
 
 std::span<const WorldEntry> comparisonTable()
 {
-    return worlds;
+    return worldTable;
 }
 
 const WorldEntry* findWorld(QStringView name)
 {
-    for (const WorldEntry& entry : worlds)
+    for (const WorldEntry& entry : worldTable)
         if (tk::textEquals(name, entry.name))
             return &entry;
     return nullptr;
