@@ -9,7 +9,10 @@
 #include "toolkit/SingleInstance.h"
 #include "toolkit/Window.h"
 
+#include <QClipboard>
+#include <QLineEdit>
 #include <QLocalSocket>
+#include <QMimeData>
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -48,6 +51,44 @@ public:
     void Event_Close() override { g_events << QStringLiteral("app close"); }
 };
 
+class EnableCountingApp : public tk::Application {
+public:
+    int enablePasses = 0;
+    void Event_EnableMenuItems() override { ++enablePasses; }
+};
+
+// A menu bar with one menu of the given items, and a window whose text field
+// has the focus.
+struct EditingFixture {
+    tk::MenuBar bar;
+    tk::MenuItem* menu = new tk::MenuItem(tk::MenuItemKind::Menu);
+    QWidget window;
+    QLineEdit* field = new QLineEdit(&window);
+
+    EditingFixture()
+    {
+        menu->setName(QStringLiteral("EditMenu"));
+        bar.Append(menu);
+        bar.addShortcutsTo(&window);
+    }
+    tk::MenuItem* add(tk::MenuItemKind kind, const char* name, const QString& shortcut = QString())
+    {
+        auto* item = new tk::MenuItem(kind);
+        item->setName(QString::fromLatin1(name));
+        item->setShortcutText(shortcut);
+        menu->Append(item);
+        bar.addShortcutsTo(&window);
+        return item;
+    }
+    bool focus()
+    {
+        window.show();
+        window.activateWindow();
+        field->setFocus();
+        return QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([this] { return field->hasFocus(); });
+    }
+};
+
 } // namespace
 
 class TestToolkit : public QObject {
@@ -79,6 +120,9 @@ private slots:
     void centredPlacement();
     void escapingErrorsAreReported();
     void menuHandlerErrorsAreReported();
+    void enablePassRunsForKeysThatCanBeShortcuts_data();
+    void enablePassRunsForKeysThatCanBeShortcuts();
+    void pasteFollowsTheClipboard();
     void lastWindowClosedQuits_data();
     void lastWindowClosedQuits();
     void closingOneWindowAndOpeningAnotherKeepsRunning_data();
@@ -238,6 +282,73 @@ void TestToolkit::menuHandlerErrorsAreReported()
     item->trigger();
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages.first().contains(QStringLiteral("handler failed")));
+}
+
+void TestToolkit::enablePassRunsForKeysThatCanBeShortcuts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("bareShortcut"); // an item's shortcut without Ctrl, or none
+    QTest::addColumn<bool>("runs");
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("digit") << int(Qt::Key_5) << none << QString() << false;
+    QTest::newRow("shifted letter") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QString() << false;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << QString() << false;
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier) << QString() << true;
+    QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z) << (Qt::ControlModifier | Qt::ShiftModifier) << QString() << true;
+    QTest::newRow("Alt+E") << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::AltModifier) << QString() << true;
+    QTest::newRow("digit with a bare shortcut") << int(Qt::Key_5) << none << QStringLiteral("F5") << true;
+}
+
+void TestToolkit::enablePassRunsForKeysThatCanBeShortcuts()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, bareShortcut);
+    QFETCH(bool, runs);
+    EnableCountingApp app;
+    app.registerAsApplication();
+    EditingFixture f;
+    f.add(tk::MenuItemKind::EditPaste, "EditPaste", QStringLiteral("Cmd+V"));
+    if (!bareShortcut.isEmpty())
+        f.add(tk::MenuItemKind::Item, "Refresh", bareShortcut);
+    QVERIFY(f.focus());
+
+    QTest::keyClick(f.field, Qt::Key(key), modifiers);
+    QCOMPARE(app.enablePasses > 0, runs);
+}
+
+void TestToolkit::pasteFollowsTheClipboard()
+{
+    EditingFixture f;
+    tk::MenuItem* paste = f.add(tk::MenuItemKind::EditPaste, "EditPaste", QStringLiteral("Cmd+V"));
+    QVERIFY(f.focus());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto enabledAfterPass = [&] {
+        f.bar.runEnablePass();
+        return paste->isEnabled();
+    };
+
+    clipboard->setText(QStringLiteral("42"));
+    QVERIFY(enabledAfterPass());
+    QVERIFY(enabledAfterPass()); // and again, with the clipboard unchanged
+    clipboard->clear();
+    QVERIFY(!enabledAfterPass());
+    clipboard->setText(QStringLiteral("7"));
+    QVERIFY(enabledAfterPass());
+    clipboard->setText(QString());
+    QVERIFY(!enabledAfterPass());
+    auto* picture = new QMimeData;
+    picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    clipboard->setMimeData(picture);
+    QVERIFY(!enabledAfterPass());
+    clipboard->setText(QStringLiteral("3.5"));
+    QVERIFY(enabledAfterPass());
+    // Ctrl+V pastes what the clipboard holds now.
+    QTest::keyClick(f.field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.field->text(), QStringLiteral("3.5"));
+    f.field->setReadOnly(true);
+    QVERIFY(!enabledAfterPass());
 }
 
 namespace {

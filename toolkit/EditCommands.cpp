@@ -11,10 +11,45 @@ namespace tk {
 
 namespace {
 
+// Whether the clipboard holds text, kept beside the clipboard. Under X11 a
+// look at the clipboard's data is a round trip to the program that owns it,
+// which may be slow or hung, so the answer is looked up at most once for each
+// change of the clipboard and remembered until the next change.
+class ClipboardTextState : public QObject {
+public:
+    explicit ClipboardTextState(QClipboard* clipboard)
+        : QObject(clipboard)
+        , clipboard_(clipboard)
+    {
+        connect(clipboard, &QClipboard::dataChanged, this, [this] { known_ = false; });
+    }
+
+    static ClipboardTextState* of(QClipboard* clipboard)
+    {
+        auto* state = clipboard->findChild<ClipboardTextState*>(QString(), Qt::FindDirectChildrenOnly);
+        return state ? state : new ClipboardTextState(clipboard);
+    }
+
+    bool hasText()
+    {
+        if (!known_) {
+            const QMimeData* data = clipboard_->mimeData();
+            hasText_ = data && data->hasText() && !data->text().isEmpty();
+            known_ = true;
+        }
+        return hasText_;
+    }
+
+private:
+    QClipboard* clipboard_;
+    bool known_ = false;
+    bool hasText_ = false;
+};
+
 bool clipboardHasText()
 {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data && data->hasText() && !data->text().isEmpty();
+    QClipboard* clipboard = QApplication::clipboard();
+    return clipboard && ClipboardTextState::of(clipboard)->hasText();
 }
 
 // One view over the three kinds of text widgets.

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -14,7 +16,21 @@ namespace tk {
 
 namespace {
 
-// Runs the enable pass of a menu bar before any shortcut is matched.
+constexpr Qt::KeyboardModifiers commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool hasShortcutWithoutCommandModifier(const MenuBar* bar)
+{
+    for (MenuItem* item : bar->allItems()) {
+        const QKeySequence shortcut = item->shortcut();
+        if (!shortcut.isEmpty() && !(shortcut[0].keyboardModifiers() & commandModifiers))
+            return true;
+    }
+    return false;
+}
+
+// Runs the enable pass of a menu bar before a shortcut can be matched. Plain
+// typing matches no shortcut while every shortcut holds a command modifier, so
+// the pass is left out for it and typing stays cheap.
 class ShortcutEnableFilter : public QObject {
 public:
     explicit ShortcutEnableFilter(MenuBar* bar)
@@ -26,12 +42,17 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::ShortcutOverride)
+        if (event->type() == QEvent::ShortcutOverride && mayBeShortcut(static_cast<const QKeyEvent*>(event)))
             bar_->runEnablePass();
         return false;
     }
 
 private:
+    bool mayBeShortcut(const QKeyEvent* key) const
+    {
+        return (key->modifiers() & commandModifiers) || hasShortcutWithoutCommandModifier(bar_);
+    }
+
     MenuBar* bar_;
 };
 

@@ -33,45 +33,70 @@ void TabPanel::place(QWidget* control, int page, const QRect& rect)
     if (!control || !pageWidget)
         return;
     control->setParent(pageWidget);
-    placed_.append({control, page, rect});
-    relayout();
+    const Placed entry{control, page, rect};
+    if (const auto at = index_.constFind(control); at != index_.cend() && placed_.at(*at).control == control)
+        placed_[*at] = entry; // placed again: the new place wins
+    else {
+        index_.insert(control, placed_.size());
+        placed_.append(entry);
+    }
+    // Only the new control needs placing; the others keep their places.
+    if (QWidget* windowArea = parentWidget())
+        setGeometryOf(entry, pageWidget->mapTo(windowArea, QPoint(0, 0)));
     control->show();
+}
+
+const TabPanel::Placed* TabPanel::find(const QWidget* control) const
+{
+    const auto at = index_.constFind(control);
+    if (at == index_.cend() || !control)
+        return nullptr;
+    const Placed& p = placed_.at(*at);
+    return p.control == control ? &p : nullptr;
 }
 
 QRect TabPanel::windowRect(const QWidget* control) const
 {
-    for (const Placed& p : placed_)
-        if (p.control == control)
-            return p.rect;
-    return {};
+    const Placed* p = find(control);
+    return p ? p->rect : QRect();
 }
 
 int TabPanel::pageOf(const QWidget* control) const
 {
-    for (const Placed& p : placed_)
-        if (p.control == control)
-            return p.page;
-    return -1;
+    const Placed* p = find(control);
+    return p ? p->page : -1;
 }
 
-void TabPanel::relayout()
+void TabPanel::setGeometryOf(const Placed& p, QPoint pageOrigin)
+{
+    p.control->setGeometry(p.rect.translated(-pageOrigin));
+}
+
+void TabPanel::relayout(int onlyPage)
 {
     QWidget* windowArea = parentWidget();
     if (!windowArea)
         return;
+    // Each page's origin in window coordinates, found once per page.
+    QList<QPoint> origins(count());
+    for (int page = 0; page < count(); ++page)
+        if (onlyPage < 0 || page == onlyPage)
+            origins[page] = widget(page)->mapTo(windowArea, QPoint(0, 0));
     for (const Placed& p : placed_) {
-        QWidget* pageWidget = widget(p.page);
-        if (!p.control || !pageWidget)
+        if (!p.control || p.page >= count() || (onlyPage >= 0 && p.page != onlyPage))
             continue;
-        const QPoint origin = pageWidget->mapTo(windowArea, QPoint(0, 0));
-        p.control->setGeometry(p.rect.translated(-origin));
+        setGeometryOf(p, origins.at(p.page));
     }
 }
 
 bool TabPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-        relayout();
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        // Only the controls of the page that moved change place.
+        const int page = watched->isWidgetType() ? indexOf(static_cast<QWidget*>(watched)) : -1;
+        if (page >= 0)
+            relayout(page);
+    }
     return QTabWidget::eventFilter(watched, event);
 }
 

@@ -41,14 +41,18 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void relayout();
-
     struct Placed {
         QPointer<QWidget> control;
         int page = 0;
         QRect rect;
     };
+    // Sets the geometry of the controls on one page, or on every page (-1).
+    void relayout(int onlyPage = -1);
+    void setGeometryOf(const Placed& p, QPoint pageOrigin);
+    const Placed* find(const QWidget* control) const;
     QList<Placed> placed_;
+    // Where each control's entry lies in placed_.
+    QHash<const QWidget*, qsizetype> index_;
     bool changeConnected_ = false;
 };
 
