@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <memory>
+#include <sys/stat.h>
 
 // A second launch hands over within a second; a sanitizer build starts slower.
 #ifdef ORBIVOX_SANITIZED_BUILD
@@ -15,6 +16,29 @@ constexpr qint64 handOverLimitMs = 5000;
 #else
 constexpr qint64 handOverLimitMs = 1000;
 #endif
+
+namespace {
+
+// Whether a socket lies at the path: a stale channel file is a plain file.
+bool isSocket(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+// Whether a process has a handler of its own for a signal.
+bool catchesSignal(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    return false;
+}
+
+} // namespace
 
 class TestProgram : public QObject {
     Q_OBJECT
@@ -109,7 +133,11 @@ void TestProgram::staleChannelDoesNotStopANewRun()
     stale.close();
     QProcess* p = start();
     QVERIFY(p->waitForStarted(5000));
-    QVERIFY(!p->waitForFinished(1500)); // it keeps running
+    // It keeps running: it puts its own channel in place of the stale file and
+    // goes on to wait for a signal to quit.
+    QTRY_VERIFY_WITH_TIMEOUT((isSocket(stale.fileName()) && catchesSignal(p->processId(), SIGINT)) || p->state() == QProcess::NotRunning,
+                             10000);
+    QCOMPARE(p->state(), QProcess::Running);
     ::kill(pid_t(p->processId()), SIGINT);
     QVERIFY(p->waitForFinished(10000));
     QCOMPARE(p->exitCode(), 0);
