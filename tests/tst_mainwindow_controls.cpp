@@ -50,6 +50,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void controls_data();
     void controls();
@@ -87,8 +88,12 @@ private:
         return w;
     }
 
+    static bool rowsShareTheWindow();
+
     QTemporaryDir pictures;
     std::unique_ptr<AppFixture> fixture;
+    QByteArray sharedBy; // the table whose rows share the fixture, if any
+    std::unique_ptr<MainWindow> bareWindow; // controls as created, for the label rows
 };
 
 void TestMainWindowControls::initTestCase()
@@ -118,15 +123,38 @@ void TestMainWindowControls::initTestCase()
     QCOMPARE(pictureNamed(QStringLiteral("EarthGlobe")).size(), QSize(155, 155));
 }
 
+// The rows of a table that only looks at the window share one fixture and one
+// window; every other test, and the row after a failed one, starts afresh.
+bool TestMainWindowControls::rowsShareTheWindow()
+{
+    const QByteArray test = QTest::currentTestFunction();
+    return test == "controls" || test == "labels" || test == "dragCarriesTheWorldName";
+}
+
 void TestMainWindowControls::init()
 {
+    if (fixture && sharedBy == QTest::currentTestFunction())
+        return;
+    bareWindow.reset();
+    fixture.reset();
     fixture = std::make_unique<AppFixture>();
     fixture->app->loadArrays();
+    sharedBy = rowsShareTheWindow() ? QByteArray(QTest::currentTestFunction()) : QByteArray();
 }
 
 void TestMainWindowControls::cleanup()
 {
     dragPlanetCanvas::setDragRunner({});
+    if (rowsShareTheWindow() && !QTest::currentTestFailed())
+        return;
+    bareWindow.reset();
+    fixture.reset();
+    sharedBy.clear();
+}
+
+void TestMainWindowControls::cleanupTestCase()
+{
+    bareWindow.reset();
     fixture.reset();
 }
 
@@ -300,8 +328,11 @@ void TestMainWindowControls::labels()
     QFETCH(QString, font);
 
     // As created: the controls alone, before any open step or page handler.
-    const auto w = std::make_unique<MainWindow>();
-    w->CreateControls();
+    if (!bareWindow) {
+        bareWindow = std::make_unique<MainWindow>();
+        bareWindow->CreateControls();
+    }
+    const MainWindow* w = bareWindow.get();
     tk::Label* label = w->control<tk::Label>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(label);
     QCOMPARE(label->Text(), text);
