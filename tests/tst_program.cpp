@@ -118,6 +118,8 @@ void TestProgram::secondLaunchHandsOverAndSigtermSaves()
     QCOMPARE(readPrefs(), QByteArray("prefLastUsedTab=3\rprefLaunchCount=4\rprefLastVersion=2.0.2\r"));
     QCOMPARE(first->state(), QProcess::Running);
 
+    // Once it handles SIGTERM itself, the signal quits it the normal way.
+    QTRY_VERIFY_WITH_TIMEOUT(catchesSignal(first->processId(), SIGTERM), 10000);
     ::kill(pid_t(first->processId()), SIGTERM);
     QVERIFY(first->waitForFinished(10000));
     QCOMPARE(first->exitStatus(), QProcess::NormalExit);
