@@ -10,6 +10,7 @@
 #include "toolkit/Window.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QMimeData>
@@ -123,6 +124,7 @@ private slots:
     void enablePassRunsForKeysThatCanBeShortcuts_data();
     void enablePassRunsForKeysThatCanBeShortcuts();
     void pasteFollowsTheClipboard();
+    void controlsAreFoundByTheirCurrentName();
     void lastWindowClosedQuits_data();
     void lastWindowClosedQuits();
     void closingOneWindowAndOpeningAnotherKeepsRunning_data();
@@ -349,6 +351,32 @@ void TestToolkit::pasteFollowsTheClipboard()
     QCOMPARE(f.field->text(), QStringLiteral("3.5"));
     f.field->setReadOnly(true);
     QVERIFY(!enabledAfterPass());
+}
+
+void TestToolkit::controlsAreFoundByTheirCurrentName()
+{
+    auto* w = tk::singleInstance<PlainWindow>();
+    auto* first = new QLabel(w->content());
+    first->setObjectName(QStringLiteral("Caption"));
+    QCOMPARE(w->control<QLabel>(QStringLiteral("Caption")), first);
+    QCOMPARE(w->control<QLabel>(QStringLiteral("Caption")), first); // found again
+    QVERIFY(!w->control<QLineEdit>(QStringLiteral("Caption")));      // not of that kind
+
+    first->setObjectName(QStringLiteral("Title"));
+    QVERIFY(!w->control<QLabel>(QStringLiteral("Caption")));
+    QCOMPARE(w->control<QLabel>(QStringLiteral("Title")), first);
+
+    delete first;
+    QVERIFY(!w->control<QLabel>(QStringLiteral("Title")));
+    auto* second = new QLabel(w->content());
+    second->setObjectName(QStringLiteral("Title"));
+    QCOMPARE(w->control<QLabel>(QStringLiteral("Title")), second);
+
+    // A control taken to another window is no longer this window's.
+    auto* other = tk::singleInstance<OtherWindow>();
+    second->setParent(other->content());
+    QVERIFY(!w->control<QLabel>(QStringLiteral("Title")));
+    QCOMPARE(other->control<QLabel>(QStringLiteral("Title")), second);
 }
 
 namespace {

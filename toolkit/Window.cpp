@@ -144,6 +144,18 @@ void Window::construct()
         Show();
 }
 
+QObject* Window::knownControl(const QString& name) const
+{
+    const auto at = knownControls_.constFind(name);
+    if (at == knownControls_.cend())
+        return nullptr;
+    QObject* known = at->data();
+    // Gone, renamed or moved elsewhere: searched for afresh.
+    if (!known || known->objectName() != name || !known->isWidgetType() || !isAncestorOf(static_cast<QWidget*>(known)))
+        return nullptr;
+    return known;
+}
+
 void Window::runOpenStep()
 {
     if (openStepDone_)

@@ -6,7 +6,9 @@
 #include "toolkit/MouseUpGate.h"
 
 #include <QColor>
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <optional>
 
@@ -78,9 +80,19 @@ public:
     void setLeft(int left);
     void setTop(int top);
 
-    // A control of this window by name.
+    // A control of this window by name. The page handlers ask for their
+    // controls on every keystroke, so each is searched for once and then
+    // remembered for as long as it lives in this window under that name.
     template <class T>
-    T* control(const QString& name) const { return findChild<T*>(name); }
+    T* control(const QString& name) const
+    {
+        if (T* known = qobject_cast<T*>(knownControl(name)))
+            return known;
+        T* found = findChild<T*>(name);
+        if (found)
+            knownControls_.insert(name, found);
+        return found;
+    }
 
     void runOpenStep();
 
@@ -99,6 +111,8 @@ private:
     bool open_ = false;
     bool openStepDone_ = false;
     MouseUpGate mouseGate_;
+    QObject* knownControl(const QString& name) const;
+    mutable QHash<QString, QPointer<QObject>> knownControls_;
 };
 
 // The registry of open windows.
