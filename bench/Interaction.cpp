@@ -1,0 +1,321 @@
+// The interaction benchmarks of one subject, Orbivox or the bare program, run
+// in a process of their own on an X display. Each figure is printed as a line
+// "name value": times in microseconds, memory in kilobytes.
+//   bench_interaction orbivox|bare [cycles]
+#include "BareWindow.h"
+
+#include "app/Startup.h"
+#include "app/orbivox.h"
+#include "comparison/compareCanvas.h"
+#include "comparison/dragPlanetCanvas.h"
+#include "infowindows/AboutDialog.h"
+#include "infowindows/TextWindows.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/selectEditField.h"
+#include "orbivox_config.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/TabPanel.h"
+#include "toolkit/Window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int keystrokesPerBatch = 20;
+constexpr int batches = 40;
+constexpr int warmUpCycles = 10;
+
+void report(const char* name, double value)
+{
+    std::printf("%s %.3f\n", name, value);
+    std::fflush(stdout);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// Ends the run when something the benchmark needs did not happen.
+void require(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "bench_interaction: %s\n", what);
+        std::exit(1);
+    }
+}
+
+// Lets everything the last step posted run, painting included.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Microseconds one call of step takes, with what it leaves to the event loop.
+double timeOnce(const std::function<void()>& step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    settle();
+    return double(clock.nsecsElapsed()) / 1000.0;
+}
+
+// The time of a keystroke in a field, typing a digit and rubbing it out: the
+// mean over a batch of keystrokes, from the batch least disturbed by the rest
+// of the machine.
+double keystroke(QWidget* field)
+{
+    field->setFocus();
+    require(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000), "the field took no focus");
+    auto typeSome = [field](int count) {
+        for (int i = 0; i < count; ++i) {
+            QTest::keyClick(field, i % 2 ? Qt::Key_Backspace : Qt::Key_7);
+            settle();
+        }
+    };
+    typeSome(20);
+    double best = 0;
+    for (int b = 0; b < batches; ++b) {
+        const double perKey = timeOnce([&] { typeSome(keystrokesPerBatch); }) / keystrokesPerBatch;
+        best = b == 0 ? perKey : std::min(best, perKey);
+    }
+    return best;
+}
+
+// Another program holding a megabyte of text on the clipboard, for as long as
+// this object lives.
+class ClipboardOwner {
+public:
+    ClipboardOwner()
+    {
+        bool changed = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [&changed] { changed = true; });
+        xclip_.start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        if (xclip_.waitForStarted(5000)) {
+            xclip_.write(QByteArray(1 << 20, 'x'));
+            xclip_.closeWriteChannel();
+            ok_ = QTest::qWaitFor([&changed] { return changed; }, 5000);
+        }
+        QObject::disconnect(watch);
+    }
+    ~ClipboardOwner()
+    {
+        xclip_.terminate();
+        xclip_.waitForFinished(2000);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    QProcess xclip_;
+    bool ok_ = false;
+};
+
+void keystrokes(QWidget* field)
+{
+    report("keystroke", keystroke(field));
+    ClipboardOwner owner;
+    if (owner.ok())
+        report("keystroke_clipboard_1mb", keystroke(field));
+}
+
+// Heap in use, in bytes.
+double heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
+// Opens and closes a window again and again; reports the time of one cycle and
+// how much the heap grew over the cycles after the first few.
+void openCloseCycles(const char* name, int cycles, const std::function<QWidget*()>& open)
+{
+    auto cycle = [&] {
+        QWidget* window = open();
+        settle();
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
+    };
+    for (int i = 0; i < warmUpCycles; ++i)
+        cycle();
+    malloc_trim(0);
+    const double before = heapInUse();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < cycles; ++i)
+        cycle();
+    const double elapsed = double(clock.nsecsElapsed()) / 1000.0;
+    malloc_trim(0);
+    const double after = heapInUse();
+    if (cycles == 0)
+        return;
+    report(qPrintable(QStringLiteral("cycle_%1").arg(QLatin1String(name))), cycles ? elapsed / cycles : 0.0);
+    report(qPrintable(QStringLiteral("growth_%1").arg(QLatin1String(name))), (after - before) / 1024.0);
+}
+
+// ---- the bare program --------------------------------------------------------------
+
+void benchBare(int cycles)
+{
+    BareWindow window;
+    window.show();
+    require(QTest::qWaitForWindowExposed(&window), "the window was not shown");
+    window.activateWindow();
+    require(QTest::qWaitForWindowActive(&window), "the window did not become active");
+
+    keystrokes(window.field());
+
+    // A tab switch: to each page in turn.
+    std::vector<double> switches;
+    for (int round = 0; round < 10; ++round)
+        for (int page : {1, 2, 3, 0})
+            switches.push_back(timeOnce([&] { window.tabs()->setCurrentIndex(page); }));
+    report("page_switch", median(switches));
+
+    window.tabs()->setCurrentIndex(1);
+    settle();
+    std::vector<double> drops;
+    for (int i = 0; i < 30; ++i)
+        drops.push_back(timeOnce([&] { window.showDropped(i % 32); }));
+    report("drop", median(drops));
+
+    openCloseCycles("dialog", cycles, [] {
+        auto* dialog = new QDialog;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        auto* layout = new QVBoxLayout(dialog);
+        layout->addWidget(new QLabel(QStringLiteral("A few lines of text\nin a plain dialog.")));
+        layout->addWidget(new QPushButton(QStringLiteral("Okay")));
+        dialog->show();
+        return dialog;
+    });
+}
+
+// ---- Orbivox -----------------------------------------------------------------------
+
+MainWindow* openMainWindow()
+{
+    MainWindow* w = instance::MainWindow();
+    w->Show();
+    require(QTest::qWaitForWindowExposed(w), "the main window was not shown");
+    settle();
+    return w;
+}
+
+void benchOrbivox(int cycles)
+{
+    tk::setMessageResponder([](const QString&) {});
+    tk::setQuitOnLastWindowClosed(false);
+    std::unique_ptr<orbivox> app(createApplication());
+    app->runOpenSteps();
+    MainWindow* w = openMainWindow();
+    w->activateWindow();
+    require(QTest::qWaitForWindowActive(w), "the main window did not become active");
+
+    w->MainTabs()->setValue(0);
+    settle();
+    keystrokes(w->EditField1());
+
+    // The first switch to the size page, in fresh windows.
+    std::vector<double> first;
+    for (int i = 0; i < 5; ++i) {
+        w->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w = openMainWindow();
+        w->MainTabs()->setValue(0);
+        settle();
+        first.push_back(timeOnce([&] { w->MainTabs()->setValue(1); }));
+    }
+    report("first_size_switch", median(first));
+
+    // Later switches: the slowest page to switch to.
+    double slowest = 0;
+    std::vector<std::vector<double>> byPage(4);
+    for (int round = 0; round < 10; ++round)
+        for (int page : {2, 3, 0, 1})
+            byPage[size_t(page)].push_back(timeOnce([&] { w->MainTabs()->setValue(page); }));
+    std::vector<double> all;
+    for (const auto& times : byPage) {
+        slowest = std::max(slowest, median(times));
+        all.insert(all.end(), times.begin(), times.end());
+    }
+    report("page_switch", median(all));
+    report("page_switch_slowest", slowest);
+
+    // A drop of each world in turn onto the three boxes.
+    w->MainTabs()->setValue(1);
+    settle();
+    const QList<dragPlanetCanvas*> icons = w->content()->findChildren<dragPlanetCanvas*>();
+    const QList<compareCanvas*> boxes{w->dropCanvas1(), w->dropCanvas2(), w->dropCanvas3()};
+    std::vector<double> drops;
+    for (int i = 0; i < 3 * int(icons.size()); ++i) {
+        std::unique_ptr<QMimeData> data(icons.at(i % icons.size())->dragData());
+        compareCanvas* box = boxes.at(i % 3);
+        drops.push_back(timeOnce([&] { box->Event_DropObject(data.get(), Qt::CopyAction); }));
+    }
+    report("drop", median(drops));
+
+    openCloseCycles("about", cycles, [] { return instance::AboutDialog(); });
+    openCloseCycles("readme", cycles, [] { return instance::ReadMeWindow(); });
+    openCloseCycles("credits", cycles, [] { return instance::CreditsWindow(); });
+    openCloseCycles("weightmass", cycles, [] { return instance::WeightMassDialog(); });
+    openCloseCycles("yearlength", cycles, [] { return instance::YearLengthDialog(); });
+    openCloseCycles("glossary", cycles, [] { return instance::DatasetDefinitionsDialog(); });
+
+    tk::setMessageResponder({});
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A private preferences folder holding the weight page as the page used last.
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    QFile prefs(config.filePath(orbivox::preferencesFileName()));
+    if (prefs.open(QIODevice::WriteOnly))
+        prefs.write("prefLastUsedTab=0\rprefLaunchCount=4\rprefLastVersion=" ORBIVOX_VERSION "\r");
+    prefs.close();
+
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orbivox"));
+    QApplication::setApplicationVersion(QStringLiteral(ORBIVOX_VERSION));
+    const QString subject = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const int cycles = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
+    if (subject == QLatin1String("bare"))
+        benchBare(cycles);
+    else if (subject == QLatin1String("orbivox"))
+        benchOrbivox(cycles);
+    else {
+        std::fprintf(stderr, "usage: bench_interaction orbivox|bare [cycles]\n");
+        return 2;
+    }
+    return 0;
+}

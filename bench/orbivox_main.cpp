@@ -1,0 +1,7 @@
+// Orbivox as it starts for the user, built with the start-up probe beside it.
+#include "app/Startup.h"
+
+int main(int argc, char** argv)
+{
+    return runOrbivox(argc, argv);
+}
