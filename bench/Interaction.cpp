@@ -4,7 +4,7 @@
 //   bench_interaction orbivox|bare [cycles]
 #include "BareWindow.h"
 
-#include "app/Startup.h"
+#include "program/Startup.h"
 #include "app/orbivox.h"
 #include "comparison/compareCanvas.h"
 #include "comparison/dragPlanetCanvas.h"

@@ -1,5 +1,5 @@
 // Orbivox as it starts for the user, built with the start-up probe beside it.
-#include "app/Startup.h"
+#include "program/Startup.h"
 
 int main(int argc, char** argv)
 {
