@@ -59,8 +59,7 @@ QWidget* createLabel(const ControlDesign& c, QWidget* parent)
     }
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(c.multiLine);
-    label->setTextColor(Qt::white);
-    label->setBackgroundColor(Qt::black);
+    label->setAutoFillBackground(true); // white on black, from the box's colours
     label->setText(c.text());
     return label;
 }
@@ -108,7 +107,8 @@ void AboutDialog::Layout()
     d.minimizeButton = true;
     d.placement = tk::Placement::MainScreenCentered;
     d.visible = true;
-    d.background = QColor(Qt::black);
+    d.colours.background = QColor(Qt::black);
+    d.colours.text = QColor(Qt::white);
     applyDesign(d);
 }
 

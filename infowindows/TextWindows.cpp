@@ -3,8 +3,6 @@
 #include "infowindows/InfoTexts.h"
 #include "toolkit/Controls.h"
 
-#include <QPalette>
-
 namespace {
 
 const QColor kBlack(0, 0, 0);
@@ -44,15 +42,6 @@ QRect areaGeometry(const TextWindowDesign& d, const QSize& windowSize)
     const int bottomMargin = d.window.height - (d.area.y() + d.area.height());
     return QRect(d.area.x(), d.area.y(), windowSize.width() - d.area.x() - rightMargin,
                  windowSize.height() - d.area.y() - bottomMargin);
-}
-
-// While the window is inactive the selection is not shown.
-void hideSelectionWhileInactive(tk::TextArea* area, const QColor& text, const QColor& background)
-{
-    QPalette pal = area->palette();
-    pal.setColor(QPalette::Inactive, QPalette::Highlight, background);
-    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, text);
-    area->setPalette(pal);
 }
 
 } // namespace
@@ -135,7 +124,12 @@ TextWindow::TextWindow(const TextWindowDesign& design)
 
 void TextWindow::Layout()
 {
-    applyDesign(textDesign_.window);
+    tk::WindowDesign window = textDesign_.window;
+    window.colours.fieldText = textDesign_.textColour;
+    window.colours.fieldBackground = textDesign_.backgroundColour;
+    // While the window is inactive the selection is not shown.
+    window.colours.selectionOnlyWhileActive = true;
+    applyDesign(window);
 }
 
 void TextWindow::CreateControls()
@@ -151,9 +145,6 @@ void TextWindow::_CreateControls0()
     area->setFontName(QStringLiteral("SmallSystem"));
     area->setGeometry(areaGeometry(d, content()->size()));
     area->setFrameShape(d.border ? QFrame::StyledPanel : QFrame::NoFrame);
-    area->setTextColor(d.textColour);
-    area->setBackgroundColor(d.backgroundColour);
-    hideSelectionWhileInactive(area, d.textColour, d.backgroundColour);
     area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -331,30 +331,24 @@ GridPlace gridPlace(const QString& iconName)
     return {};
 }
 
-tk::Label* makeLabel(const ControlDesign& d)
+tk::Label* makeLabel(const ControlDesign& d, QWidget* page)
 {
-    auto* label = new tk::Label;
+    auto* label = new tk::Label(page);
     // The window was designed on a screen where a point of text was a pixel;
     // its explicit sizes are kept as pixels, so that the long descriptions and
     // data sheets fit their frames as designed.
+    label->setFontName(d.flags & SmallFont ? QStringLiteral("SmallSystem") : QStringLiteral("System"));
     if (d.textSize > 0)
         label->setTextSize(d.textSize);
-    label->setFontName(d.flags & SmallFont ? QStringLiteral("SmallSystem") : QStringLiteral("System"));
-    label->setTextColor(QColor(0, 0, 0));
     label->setText(text(d.text));
     label->setAlignment(alignment(d.align) | Qt::AlignTop);
     label->setWordWrap(d.flags & Wraps);
     return label;
 }
 
-selectEditField* makeNumberField(const ControlDesign& d)
+selectEditField* makeNumberField(const ControlDesign& d, QWidget* page)
 {
-    auto* field = new selectEditField;
-    field->setFont(tk::systemFont());
-    QPalette pal = field->palette();
-    pal.setColor(QPalette::Text, QColor(0, 0, 0));
-    pal.setColor(QPalette::Base, QColor(255, 255, 255));
-    field->setPalette(pal);
+    auto* field = new selectEditField(page);
     field->setReadOnly(d.flags & ReadOnly);
     field->setShowsStart(d.flags & ReadOnly); // the answer fields
     if (d.align != Align::Default)
@@ -363,40 +357,42 @@ selectEditField* makeNumberField(const ControlDesign& d)
     return field;
 }
 
-tk::PopupMenu* makePopupMenu(const ControlDesign& d)
+tk::PopupMenu* makePopupMenu(const ControlDesign& d, QWidget* page)
 {
-    auto* menu = new tk::PopupMenu;
+    auto* menu = new tk::PopupMenu(page);
     menu->setInitialRows(text(d.text));
     menu->setListIndex(d.startRow);
     return menu;
 }
 
-tk::PushButton* makePushButton(const ControlDesign& d)
+tk::PushButton* makePushButton(const ControlDesign& d, QWidget* page)
 {
-    auto* button = new tk::PushButton;
+    auto* button = new tk::PushButton(page);
     button->setCaption(text(d.text));
     return button;
 }
 
-QWidget* makeControl(const ControlDesign& d)
+// Each control is made on its page, so that it takes the design's font and
+// colours from there instead of changing to them.
+QWidget* makeControl(const ControlDesign& d, QWidget* page)
 {
     switch (d.kind) {
     case Kind::Label:
-        return makeLabel(d);
+        return makeLabel(d, page);
     case Kind::NumberField:
-        return makeNumberField(d);
+        return makeNumberField(d, page);
     case Kind::PopupMenu:
-        return makePopupMenu(d);
+        return makePopupMenu(d, page);
     case Kind::Separator:
-        return new tk::Separator;
+        return new tk::Separator(page);
     case Kind::PictureWell:
-        return new tk::PictureWell;
+        return new tk::PictureWell(page);
     case Kind::PushButton:
-        return makePushButton(d);
+        return makePushButton(d, page);
     case Kind::WorldIcon:
-        return new dragPlanetCanvas;
+        return new dragPlanetCanvas(page);
     case Kind::ComparisonBox:
-        return new compareCanvas;
+        return new compareCanvas(page);
     }
     return nullptr;
 }
@@ -414,7 +410,6 @@ void MainWindow::CreateControls()
 {
     auto* tabs = new tk::TabPanel(content());
     tabs->setObjectName(QStringLiteral("MainTabs"));
-    tabs->setFont(tk::systemFont());
     tabs->setGeometry(mainTabsRect);
     for (const QString& caption : text(mainTabsCaptions).split(QLatin1Char('\r')))
         tabs->appendPage(caption);
@@ -423,7 +418,7 @@ void MainWindow::CreateControls()
     connectEvents(this, tabs);
 
     for (const ControlDesign& d : controlDesigns) {
-        QWidget* control = makeControl(d);
+        QWidget* control = makeControl(d, tabs->widget(d.page));
         control->setObjectName(text(d.name));
         QRect rect = d.rect;
         if (d.kind == Kind::WorldIcon) {

@@ -3,6 +3,8 @@
 #include "toolkit/Controls.h"
 #include "toolkit/MessageBox.h"
 
+#include <QScopeGuard>
+#include <QScreen>
 #include <QtTest>
 #include <stdexcept>
 
@@ -47,7 +49,8 @@ private slots:
 
     void pushButtonRaisesAction();
     void textAreaKeepsItsText();
-    void smallSystemFontIsTwoPointsSmaller();
+    void designFontsIgnoreTheDesktopFont_data();
+    void designFontsIgnoreTheDesktopFont();
     void lockEdgesKeepsMargins_data();
     void lockEdgesKeepsMargins();
 
@@ -112,7 +115,7 @@ void TestControls::labelFonts()
     tk::Label label;
     QCOMPARE(label.font(), tk::systemFont());
     label.setFontName(QStringLiteral("SmallSystem"));
-    QCOMPARE(label.font().pointSizeF(), tk::smallSystemFont().pointSizeF());
+    QCOMPARE(label.font(), tk::smallSystemFont());
     label.setTextSize(12);
     QCOMPARE(label.font().pixelSize(), 12);
     // The size stays when the font changes, and 0 gives the font's own size back.
@@ -121,9 +124,9 @@ void TestControls::labelFonts()
     label.setFontName(QStringLiteral("SmallSystem"));
     QCOMPARE(label.font().pixelSize(), 12);
     label.setTextSize(0);
-    QCOMPARE(label.font().pointSizeF(), tk::smallSystemFont().pointSizeF());
+    QCOMPARE(label.font(), tk::smallSystemFont());
     label.setFontName(QStringLiteral("System"));
-    QCOMPARE(label.font().pointSizeF(), tk::systemFont().pointSizeF());
+    QCOMPARE(label.font(), tk::systemFont());
     label.setTextColor(QColor(0, 0, 0));
     QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 0, 0));
     QVERIFY(!label.autoFillBackground());
@@ -400,15 +403,62 @@ void TestControls::textAreaKeepsItsText()
     QCOMPARE(area.font().pixelSize(), 14);
 }
 
-void TestControls::smallSystemFontIsTwoPointsSmaller()
+namespace {
+
+// The size in pixels that a font is drawn at on the screen.
+double drawnPixels(const QFont& font)
 {
-    QVERIFY(tk::systemFont().pointSizeF() > 2);
-    QCOMPARE(tk::smallSystemFont().pointSizeF(), tk::systemFont().pointSizeF() - 2);
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    return font.pointSizeF() * QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 72.0;
+}
+
+} // namespace
+
+void TestControls::designFontsIgnoreTheDesktopFont_data()
+{
+    QTest::addColumn<QFont>("desktopFont");
+    for (int points : {8, 9, 10, 11, 12, 14})
+        QTest::addRow("Sans %d pt", points) << QFont(QStringLiteral("Sans Serif"), points);
+    QTest::newRow("bold italic") << QFont(QStringLiteral("Sans Serif"), 11, QFont::Bold, true);
+    QTest::newRow("monospace 13 px") << [] {
+        QFont f(QStringLiteral("DejaVu Sans Mono"));
+        f.setPixelSize(13);
+        return f;
+    }();
+}
+
+// "System" is 12 px and "SmallSystem" 9 1/3 px, the sizes of the window
+// design, in the design's face, whatever the desktop's font.
+void TestControls::designFontsIgnoreTheDesktopFont()
+{
+    QFETCH(QFont, desktopFont);
+    const QFont before = QApplication::font();
+    QApplication::setFont(desktopFont);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+
+    QCOMPARE(drawnPixels(tk::systemFont()), 12.0);
+    QVERIFY(qAbs(drawnPixels(tk::smallSystemFont()) - 28.0 / 3.0) < 1e-9);
+    for (const QFont& f : {tk::systemFont(), tk::smallSystemFont()}) {
+        const QFontInfo info(f);
+        QCOMPARE(info.family(), QStringLiteral("DejaVu Sans"));
+        QVERIFY(!info.bold() && !info.italic() && !info.fixedPitch());
+    }
     QCOMPARE(tk::namedFont(QStringLiteral("SmallSystem")), tk::smallSystemFont());
     QCOMPARE(tk::namedFont(QStringLiteral("smallsystem")), tk::smallSystemFont());
     QCOMPARE(tk::namedFont(QStringLiteral("System")), tk::systemFont());
     QCOMPARE(tk::namedFont(QStringLiteral("System"), 12).pixelSize(), 12);
     QCOMPARE(tk::namedFont(QStringLiteral("SmallSystem"), 11).pixelSize(), 11);
+
+    // Every control draws in the design's font.
+    tk::Label label;
+    tk::PopupMenu popup;
+    tk::PushButton button;
+    tk::TextArea area;
+    for (const QWidget* control : std::initializer_list<const QWidget*>{&label, &popup, &button, &area})
+        QCOMPARE(control->font(), tk::systemFont());
+    label.setFontName(QStringLiteral("SmallSystem"));
+    QCOMPARE(label.font(), tk::smallSystemFont());
 }
 
 void TestControls::lockEdgesKeepsMargins_data()

@@ -332,7 +332,7 @@ void TestInfoWindows::aboutBoxControls()
         if (points)
             QCOMPARE(label->font().pixelSize(), points);
         else
-            QCOMPARE(label->font().pointSize(), tk::systemFont().pointSize());
+            QCOMPARE(label->font().pixelSize(), tk::systemFont().pixelSize());
         QCOMPARE(label->font().bold(), bold);
         QVERIFY(!label->font().italic() && !label->font().underline());
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));

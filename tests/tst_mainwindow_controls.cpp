@@ -342,7 +342,7 @@ void TestMainWindowControls::labels()
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     QVERIFY(label->testAttribute(Qt::WA_TransparentForMouseEvents));
     if (font == QLatin1String("System") || font == QLatin1String("SmallSystem"))
-        QCOMPARE(label->font().pointSizeF(), tk::namedFont(font).pointSizeF());
+        QCOMPARE(label->font(), tk::namedFont(font));
     else
         QCOMPARE(label->font().pixelSize(), font.toInt());
 }

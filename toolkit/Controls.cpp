@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -86,18 +88,47 @@ private:
 
 // ---- fonts and edges ----------------------------------------------------
 
+namespace {
+
+constexpr int systemPixels = 12;
+// Two points under the 9-point "System" of the design's 96 dpi screen.
+constexpr double smallSystemPointsAt96Dpi = 7.0;
+
+// Every attribute set, so that nothing is taken from the desktop's font.
+QFont designFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    font.setUnderline(false);
+    font.setOverline(false);
+    font.setStrikeOut(false);
+    font.setFixedPitch(false);
+    font.setKerning(true);
+    font.setStretch(QFont::AnyStretch);
+    font.setCapitalization(QFont::MixedCase);
+    font.setHintingPreference(QFont::PreferDefaultHinting);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
+} // namespace
+
 QFont systemFont()
 {
-    return QApplication::font();
+    QFont font = designFont();
+    font.setPixelSize(systemPixels);
+    return font;
 }
 
 QFont smallSystemFont()
 {
-    QFont font = systemFont();
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(std::max(1.0, font.pointSizeF() - 2.0));
-    else if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, font.pixelSize() - 2));
+    // 9 1/3 px: not a whole pixel, so given in points at the screen's resolution.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    QFont font = designFont();
+    font.setPointSizeF(smallSystemPointsAt96Dpi * 96.0 / dpi);
     return font;
 }
 
@@ -107,6 +138,12 @@ QFont namedFont(const QString& name, int size)
     if (size > 0)
         font.setPixelSize(size);
     return font;
+}
+
+void giveFont(QWidget* control, const QFont& font)
+{
+    if (control->font() != font)
+        control->setFont(font);
 }
 
 void lockEdges(QWidget* control, bool left, bool top, bool right, bool bottom)
@@ -149,7 +186,7 @@ void Label::setFontName(const QString& name)
 
 void Label::applyFont()
 {
-    setFont(namedFont(fontName_, textSize_));
+    giveFont(this, namedFont(fontName_, textSize_));
 }
 
 void Label::setTextColor(const QColor& colour)
@@ -168,7 +205,7 @@ void Label::setBackgroundColor(const QColor& colour)
 PopupMenu::PopupMenu(QWidget* parent)
     : QComboBox(parent)
 {
-    setFont(systemFont());
+    giveFont(this, systemFont());
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         if (onChange)
             guarded(onChange);
@@ -326,7 +363,7 @@ PushButton::PushButton(QWidget* parent)
 {
     setAutoDefault(false);
     setDefault(false);
-    setFont(systemFont());
+    giveFont(this, systemFont());
     connect(this, &QPushButton::clicked, this, [this] {
         if (onAction)
             guarded(onAction);
@@ -376,7 +413,7 @@ void TextArea::setFontName(const QString& name)
 
 void TextArea::applyFont()
 {
-    setFont(namedFont(fontName_, textSize_));
+    giveFont(this, namedFont(fontName_, textSize_));
 }
 
 void TextArea::setTextColor(const QColor& colour)

@@ -20,13 +20,19 @@
 
 namespace tk {
 
-// "System": the application font; "SmallSystem": the same two points smaller.
+// The fonts of the designed windows. The windows were laid out in pixels, so
+// their texts keep the design's pixel sizes and face whatever the desktop's
+// font is; only the menus follow the desktop.
+// "System": 12 px; "SmallSystem": two points under a 9-point "System" on the
+// 96 dpi screen of the design, 9 1/3 px.
 QFont systemFont();
 QFont smallSystemFont();
-// The named font at a size in points (0: the font's default size).
-// Text sizes count in the toolkit's text unit, one pixel of the window design
-// (the windows were designed where a point was a pixel), so texts fit their frames.
+// The named font at a size in pixels (0: the font's own size). Sizes count in
+// pixels of the window design, so texts fit their frames.
 QFont namedFont(const QString& name, int size = 0);
+// Gives a control a font only when it has not got it already (from its
+// parent, say): a font change makes a pop-up menu build its list at once.
+void giveFont(QWidget* control, const QFont& font);
 
 // Keeps a control's distances to the chosen edges of its parent as the parent resizes.
 void lockEdges(QWidget* control, bool left, bool top, bool right, bool bottom);

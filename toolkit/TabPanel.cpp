@@ -1,4 +1,5 @@
 #include "toolkit/TabPanel.h"
+#include "toolkit/Controls.h"
 #include "toolkit/Guard.h"
 
 #include <QEvent>
@@ -8,6 +9,7 @@ namespace tk {
 TabPanel::TabPanel(QWidget* parent)
     : QTabWidget(parent)
 {
+    giveFont(this, systemFont()); // the captions of the tabs
     connect(this, &QTabWidget::currentChanged, this, [this] {
         if (changeConnected_ && onChange)
             guarded(onChange);

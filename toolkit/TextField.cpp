@@ -1,4 +1,5 @@
 #include "toolkit/TextField.h"
+#include "toolkit/Controls.h"
 #include "toolkit/Guard.h"
 
 namespace tk {
@@ -6,6 +7,7 @@ namespace tk {
 TextField::TextField(QWidget* parent)
     : QLineEdit(parent)
 {
+    giveFont(this, systemFont());
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (showsStart_)
             setCursorPosition(0); // the view follows the cursor

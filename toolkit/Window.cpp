@@ -1,6 +1,7 @@
 #include "toolkit/Window.h"
 #include "toolkit/Application.h"
 #include "toolkit/ControlEvents.h"
+#include "toolkit/Controls.h"
 #include "toolkit/Guard.h"
 #include "toolkit/MenuBar.h"
 
@@ -114,6 +115,10 @@ Window::Window()
     setAttribute(Qt::WA_QuitOnClose, false);
     content_ = new QWidget(this);
     content_->setObjectName(QStringLiteral("content"));
+    // Set before any control exists, so that every control is made with the
+    // design's font rather than changed to it (the menu bar keeps the desktop's).
+    content_->setFont(systemFont());
+    content_->setAutoFillBackground(true);
     content_->installEventFilter(this);
     setCentralWidget(content_);
 }
@@ -132,6 +137,7 @@ void Window::construct()
     if (Application* app = Application::current(); app && app->menuBar())
         app->menuBar()->addShortcutsTo(this);
     CreateControls();
+    applyPalette(content_, designPalette(design_.colours));
     for (QWidget* child : content_->findChildren<QWidget*>())
         if (auto* c = dynamic_cast<ControlEvents*>(child))
             guarded([c] { c->Event_Open(); });
@@ -190,12 +196,8 @@ void Window::applyDesign(const WindowDesign& d)
     } else {
         content_->setFixedSize(d.width, d.height);
     }
-    if (d.background) {
-        QPalette pal = content_->palette();
-        pal.setColor(QPalette::Window, *d.background);
-        content_->setPalette(pal);
-        content_->setAutoFillBackground(true);
-    }
+    // Controls made from here on take the design's colours from the content.
+    content_->setPalette(designPalette(d.colours));
     adjustSize();
     if (d.resizable)
         resize(std::max(d.width, d.minWidth), std::max(d.height, d.minHeight) + (QMainWindow::menuWidget() ? QMainWindow::menuWidget()->sizeHint().height() : 0));

@@ -3,6 +3,7 @@
 // kept by the toolkit itself, not read back from the window system.
 #pragma once
 
+#include "toolkit/DesignPalette.h"
 #include "toolkit/MouseUpGate.h"
 
 #include <QColor>
@@ -10,7 +11,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <optional>
 
 namespace tk {
 
@@ -36,7 +36,8 @@ struct WindowDesign {
     bool closeButton = true;
     Placement placement = Placement::Default;
     bool visible = true;
-    std::optional<QColor> background;
+    // Kept under any desktop colour scheme.
+    DesignColours colours;
 };
 
 class Window : public QMainWindow {
