@@ -1,6 +1,7 @@
 // Renders the four pages of the main window offscreen, after its open step,
 // into page-weight.png, page-size.png, page-year.png and page-travel.png,
-// and the about box and the image credits into about.png and credits.png.
+// the about box and the image credits into about.png and credits.png, and the
+// weight page under a dark desktop scheme into page-weight-dark.png.
 // Usage: orbivox_screenshots [output folder] [pictures folder]
 #include "infowindows/AboutDialog.h"
 #include "infowindows/TextWindows.h"
@@ -8,6 +9,7 @@
 #include "mainwindow/selectEditField.h"
 #include "program/Startup.h"
 #include "support/AppFixture.h"
+#include "support/DesktopSchemes.h"
 #include "toolkit/SystemServices.h"
 #include "toolkit/TabPanel.h"
 
@@ -65,6 +67,19 @@ int main(int argc, char** argv)
             out << "could not write " << path << '\n';
             ++failures;
         }
+    }
+    // The weight page under a dark desktop scheme: the menu bar follows the
+    // desktop, the window keeps its design.
+    QApplication::setPalette(darkDesktopPalette());
+    w->MainTabs()->setValue(0);
+    w->Show();
+    QCoreApplication::processEvents();
+    const QString dark = QDir(outFolder).filePath(QStringLiteral("page-weight-dark.png"));
+    if (w->grab().save(dark, "PNG")) {
+        out << dark << '\n';
+    } else {
+        out << "could not write " << dark << '\n';
+        ++failures;
     }
     return failures == 0 ? 0 : 1;
 }
