@@ -17,6 +17,7 @@
 #include "toolkit/TabPanel.h"
 #include "toolkit/TextField.h"
 
+#include <QMenuBar>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QStyleOptionButton>
@@ -284,6 +285,9 @@ void TestAppearance::textsFitTheirFrames()
     w->Show();
     QCoreApplication::processEvents();
     const QWidget* content = w->content();
+    // Only the menus follow the desktop.
+    QCOMPARE(w->menuBar()->font(), QApplication::font());
+    QCOMPARE(content->font(), tk::systemFont());
     QStringList misfits = misfitsIn(content);
     misfits << misfitsForEachRow(w->PlanetPopup(), content);
     misfits << misfitsForEachRow(w->PopupAdjectives(), content);
