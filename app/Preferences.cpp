@@ -1,24 +1,20 @@
 // The preferences file: three "key=value" lines, each ended by a carriage
 // return, in the user's preferences folder.
+#include "app/PreferencesText.h"
 #include "app/Variables.h"
 #include "app/orbivox.h"
 #include "orbivox_config.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/SafeFile.h"
 #include "toolkit/SystemServices.h"
 #include "toolkit/TextServices.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <stdexcept>
 
 namespace {
-
-// Launch counts beyond this are set back to launchCountReset.
-constexpr qint32 launchCountCap = 10000000;
-constexpr qint32 launchCountReset = 100000;
 
 QString contactAddress()
 {
@@ -56,21 +52,6 @@ QString preferencesFilePath()
     return QDir(folder).filePath(orbivox::preferencesFileName());
 }
 
-// Applies one "key = value" line of the file.
-void readLine(const QString& line)
-{
-    const QString key = tk::nthField(line, QStringLiteral("="), 1).trimmed();
-    const QString value = tk::nthField(line, QStringLiteral("="), 2).trimmed();
-    if (tk::textEquals(key, u"prefLastUsedTab")) {
-        prefLastUsedTab = tk::toInt32(tk::typedToNumber(value));
-    } else if (tk::textEquals(key, u"prefLaunchCount")) {
-        prefLaunchCount = tk::toInt32(tk::plainToNumber(value) + 1.0);
-        if (prefLaunchCount > launchCountCap)
-            prefLaunchCount = launchCountReset;
-    }
-    // "prefLastVersion" is recognised and ignored: the running version is kept.
-}
-
 } // namespace
 
 QString orbivox::preferencesFileName()
@@ -88,16 +69,10 @@ void orbivox::setDefaultPreferences()
 void orbivox::savePreferences()
 {
     try {
-        // Written to a temporary file and committed by rename, so a failed save
-        // leaves the last good file in place.
-        QSaveFile file(preferencesFilePath());
-        if (!file.open(QIODevice::WriteOnly))
-            throw std::runtime_error("cannot create the preferences file");
-        const QString text = QStringLiteral("prefLastUsedTab=") + QString::number(prefLastUsedTab) + tk::lineEnd()
-            + QStringLiteral("prefLaunchCount=") + QString::number(prefLaunchCount) + tk::lineEnd()
-            + QStringLiteral("prefLastVersion=") + prefLastVersion + tk::lineEnd();
-        const QByteArray bytes = text.toUtf8();
-        if (file.write(bytes) != bytes.size() || !file.commit())
+        // A complete new file takes the old one's place, or nothing changes:
+        // a failed save, a full disk included, leaves the last good file.
+        const prefs::Values values{prefLastUsedTab, prefLaunchCount};
+        if (!tk::replaceRegularFile(preferencesFilePath(), prefs::textOf(values, prefLastVersion)))
             throw std::runtime_error("cannot write the preferences file");
     } catch (const std::exception&) {
         tk::MsgBox(saveErrorText());
@@ -109,26 +84,32 @@ void orbivox::loadPreferences()
     setDefaultPreferences();
     try {
         const QString path = preferencesFilePath();
-        const QFileInfo info(path);
-        if (!info.exists()) {
+        // Temporaries of a save that was cut short by a kill.
+        tk::removeLeftovers(QFileInfo(path).absolutePath(), preferencesFileName(), tk::LeftoverKind::File);
+        switch (tk::filePresence(path)) {
+        case tk::FilePresence::Missing:
             tk::MsgBox(welcomeText());
             App()->savePreferences();
             return;
+        case tk::FilePresence::RegularFile:
+            break;
+        case tk::FilePresence::SomethingElse: // a folder, pipe or device in the file's place
+        case tk::FilePresence::CannotTell:    // e.g. a folder that cannot be searched
+            throw std::runtime_error("the preferences file cannot be read");
         }
-        if (!info.isReadable())
-            return;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error("cannot open the preferences file");
-        QString text = QString::fromUtf8(file.readAll());
-        file.close();
-        // Lines end in carriage returns; a file edited by hand may use line
-        // feeds or both, which read the same.
-        text.replace(QStringLiteral("\r\n"), tk::lineEnd());
-        text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-        const int n = tk::countFields(text, tk::lineEnd());
-        for (int i = 1; i <= n; ++i)
-            readLine(tk::nthField(text, tk::lineEnd(), i));
+        QByteArray bytes;
+        switch (tk::readRegularFile(path, prefs::readLimit, bytes)) {
+        case tk::FileRead::NotReadable:
+            return; // the defaults stay, without a message
+        case tk::FileRead::Failed:
+            throw std::runtime_error("cannot read the preferences file");
+        case tk::FileRead::Read:
+            break;
+        }
+        prefs::Values values{prefLastUsedTab, prefLaunchCount};
+        prefs::applyText(bytes, values);
+        prefLastUsedTab = values.lastUsedTab;
+        prefLaunchCount = values.launchCount;
     } catch (const std::exception&) {
         tk::MsgBox(readErrorText());
     }

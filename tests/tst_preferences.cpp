@@ -6,6 +6,90 @@
 #include <QFile>
 #include <QtTest>
 
+#include <csignal>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+// Files written while it lives may grow to a few bytes only, as on a full
+// disk: a write beyond that fails instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+
+// While it lives, this thread obeys permission bits even when it runs as
+// root: the capabilities that override them are lowered, and raised again
+// at the end.
+class PermissionsApply {
+public:
+    PermissionsApply()
+    {
+        if (::syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        active_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~PermissionsApply()
+    {
+        if (active_)
+            ::syscall(SYS_capset, &header_, saved_);
+    }
+    PermissionsApply(const PermissionsApply&) = delete;
+    PermissionsApply& operator=(const PermissionsApply&) = delete;
+    // False when root's override could not be lowered.
+    bool applies() const { return active_ || ::geteuid() != 0; }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool active_ = false;
+};
+
+// The kind of node at a path and, for a link, what it names.
+QString describeNode(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("nothing");
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("link to ") + QFile::symLinkTarget(path);
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("folder");
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("pipe");
+    if (S_ISREG(st.st_mode))
+        return QStringLiteral("file");
+    return QStringLiteral("other");
+}
+
+const QByteArray goodFile("prefLastUsedTab=3\rprefLaunchCount=5\rprefLastVersion=2.0.2\r");
+
+} // namespace
+
 class TestPreferences : public QObject {
     Q_OBJECT
 private slots:
@@ -20,6 +104,17 @@ private slots:
     void failedSaveShowsTheSaveError();
     void missingFolderIsCreated();
     void unreadableFileReportsTheReadError();
+    void fullDiskKeepsTheLastGoodFile_data();
+    void fullDiskKeepsTheLastGoodFile();
+    void readingStopsAtTheBound_data();
+    void readingStopsAtTheBound();
+    void onlyARegularFileIsReadOrReplaced_data();
+    void onlyARegularFileIsReadOrReplaced();
+    void linkToAFileIsReadAndWrittenThrough();
+    void fileThatCannotBeLookedAtIsAReadError_data();
+    void fileThatCannotBeLookedAtIsAReadError();
+    void leftoverTemporariesAreRemoved_data();
+    void leftoverTemporariesAreRemoved();
 
 private:
     void writeFile(const QByteArray& bytes) const
@@ -33,6 +128,7 @@ private:
         QFile f(fixture->preferencesPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    QString configFile(const QString& name) const { return fixture->configDir.filePath(name); }
     std::unique_ptr<AppFixture> fixture;
 };
 
@@ -152,6 +248,201 @@ void TestPreferences::unreadableFileReportsTheReadError()
                  + QStringLiteral(ORBIVOX_SITE_ADDRESS "/contact.html"));
     QCOMPARE(prefLaunchCount, 1);
     QCOMPARE(prefLastUsedTab, 0);
+}
+
+void TestPreferences::fullDiskKeepsTheLastGoodFile_data()
+{
+    QTest::addColumn<bool>("fileBefore");
+    QTest::addColumn<QStringList>("expectedMessages");
+    QTest::newRow("save over a good file") << true << QStringList{QStringLiteral("Error #7")};
+    QTest::newRow("first launch") << false << QStringList{QStringLiteral("Welcome to Orbivox!"), QStringLiteral("Error #7")};
+}
+
+void TestPreferences::fullDiskKeepsTheLastGoodFile()
+{
+    QFETCH(bool, fileBefore);
+    QFETCH(QStringList, expectedMessages);
+    if (fileBefore)
+        writeFile(goodFile);
+    {
+        const FileSizeLimit fullDisk(8);
+        if (fileBefore)
+            fixture->app->savePreferences();
+        else
+            fixture->app->loadPreferences();
+    }
+    QCOMPARE(fixture->messages.size(), expectedMessages.size());
+    for (int i = 0; i < expectedMessages.size(); ++i)
+        QVERIFY2(fixture->messages.at(i).contains(expectedMessages.at(i)), qPrintable(fixture->messages.at(i)));
+    // The last good file, or none at all; no temporary is left behind.
+    QCOMPARE(QFile::exists(fixture->preferencesPath()), fileBefore);
+    if (fileBefore)
+        QCOMPARE(readFile(), goodFile);
+    QCOMPARE(QDir(fixture->configDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+             fileBefore ? 1 : 0);
+}
+
+void TestPreferences::readingStopsAtTheBound_data()
+{
+    // The reader reads the first MiB of the file and ignores the rest.
+    constexpr int bound = 1 << 20;
+    const QByteArray line("prefLastUsedTab=2\r");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("a MiB of line ends") << QByteArray(bound, '\r') << 0;
+    QTest::newRow("line ending at the bound") << QByteArray(bound - line.size(), '\r') + line << 2;
+    QTest::newRow("line beyond the bound") << QByteArray(bound, '\r') + line << 0;
+    QTest::newRow("many short lines") << line.repeated(bound / line.size()) << 2;
+}
+
+void TestPreferences::readingStopsAtTheBound()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, tab);
+    writeFile(file);
+    fixture->app->loadPreferences();
+    QVERIFY(fixture->messages.isEmpty());
+    QCOMPARE(prefLastUsedTab, tab);
+    QCOMPARE(prefLaunchCount, 1);
+}
+
+void TestPreferences::onlyARegularFileIsReadOrReplaced_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("pipe") << QStringLiteral("pipe");
+    QTest::newRow("link to a pipe") << QStringLiteral("link to a pipe");
+    QTest::newRow("link to a device that never ends") << QStringLiteral("/dev/zero");
+    QTest::newRow("link to an empty device") << QStringLiteral("/dev/null");
+}
+
+void TestPreferences::onlyARegularFileIsReadOrReplaced()
+{
+    QFETCH(QString, node);
+    const QString path = fixture->preferencesPath();
+    const QString pipe = configFile(QStringLiteral("pipe"));
+    if (node == QStringLiteral("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (node == QStringLiteral("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (node == QStringLiteral("link to a pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::link(pipe, path));
+    } else {
+        QVERIFY(QFile::link(node, path));
+    }
+    const QString before = describeNode(path);
+
+    // Never waits for a writer, never reads without end: the read error.
+    fixture->app->loadPreferences();
+    QCOMPARE(fixture->messages.size(), 1);
+    QVERIFY2(fixture->messages.first().contains(QStringLiteral("(Error #2)")), qPrintable(fixture->messages.first()));
+    QCOMPARE(prefLaunchCount, 1);
+
+    // The save error, and the node stays as it was.
+    fixture->messages.clear();
+    fixture->app->savePreferences();
+    QCOMPARE(fixture->messages.size(), 1);
+    QVERIFY2(fixture->messages.first().contains(QStringLiteral("(Error #7)")), qPrintable(fixture->messages.first()));
+    QCOMPARE(describeNode(path), before);
+    if (node == QStringLiteral("link to a pipe"))
+        QCOMPARE(describeNode(pipe), QStringLiteral("pipe"));
+}
+
+void TestPreferences::linkToAFileIsReadAndWrittenThrough()
+{
+    QVERIFY(QDir(fixture->configDir.path()).mkdir(QStringLiteral("kept")));
+    const QString real = configFile(QStringLiteral("kept/prefs"));
+    QFile f(real);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(goodFile);
+    f.close();
+    QVERIFY(QFile::link(QStringLiteral("kept/prefs"), fixture->preferencesPath()));
+
+    fixture->app->loadPreferences();
+    QVERIFY(fixture->messages.isEmpty());
+    QCOMPARE(prefLastUsedTab, 3);
+    QCOMPARE(prefLaunchCount, 6);
+    fixture->app->savePreferences();
+    QVERIFY(fixture->messages.isEmpty());
+    QCOMPARE(describeNode(fixture->preferencesPath()), QStringLiteral("link to ") + real);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("prefLastUsedTab=3\rprefLaunchCount=6\rprefLastVersion=2.0.2\r"));
+}
+
+void TestPreferences::fileThatCannotBeLookedAtIsAReadError_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("folder without search permission") << QStringLiteral("unsearchable");
+    QTest::newRow("loop of links") << QStringLiteral("loop");
+}
+
+void TestPreferences::fileThatCannotBeLookedAtIsAReadError()
+{
+    // Whether the file exists cannot be told: that is no first launch.
+    QFETCH(QString, cause);
+    const QString folder = fixture->configDir.path();
+    if (cause == QStringLiteral("loop")) {
+        QVERIFY(QFile::link(orbivox::preferencesFileName(), fixture->preferencesPath()));
+    } else {
+        writeFile(goodFile);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner));
+    }
+    {
+        const PermissionsApply permissions;
+        if (!permissions.applies())
+            QSKIP("permission bits cannot be made to apply to this user");
+        fixture->app->loadPreferences();
+        fixture->app->savePreferences();
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(fixture->messages.size(), 2);
+    QVERIFY2(fixture->messages.at(0).contains(QStringLiteral("(Error #2)")), qPrintable(fixture->messages.at(0)));
+    QVERIFY2(fixture->messages.at(1).contains(QStringLiteral("(Error #7)")), qPrintable(fixture->messages.at(1)));
+    QCOMPARE(prefLaunchCount, 1);
+    if (cause == QStringLiteral("unsearchable"))
+        QCOMPARE(readFile(), goodFile);
+    else
+        QVERIFY(QFileInfo(fixture->preferencesPath()).isSymLink());
+}
+
+void TestPreferences::leftoverTemporariesAreRemoved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("removed");
+    const QString ours = orbivox::preferencesFileName();
+    QTest::newRow("temporary of a save") << ours + QStringLiteral(".a1B2c3") << QStringLiteral("file") << true;
+    QTest::newRow("five letters") << ours + QStringLiteral(".a1B2c") << QStringLiteral("file") << false;
+    QTest::newRow("seven letters") << ours + QStringLiteral(".a1B2c3d") << QStringLiteral("file") << false;
+    QTest::newRow("not letters") << ours + QStringLiteral(".a1B-c3") << QStringLiteral("file") << false;
+    QTest::newRow("a folder of that name") << ours + QStringLiteral(".a1B2c3") << QStringLiteral("folder") << false;
+    QTest::newRow("a link of that name") << ours + QStringLiteral(".a1B2c3") << QStringLiteral("link") << false;
+    QTest::newRow("another program's temporary") << QStringLiteral("other.preferences.a1B2c3") << QStringLiteral("file") << false;
+    QTest::newRow("the file's backup") << ours + QStringLiteral(".bak") << QStringLiteral("file") << false;
+}
+
+void TestPreferences::leftoverTemporariesAreRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    writeFile(goodFile);
+    const QString path = configFile(name);
+    if (kind == QStringLiteral("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == QStringLiteral("link")) {
+        QVERIFY(QFile::link(orbivox::preferencesFileName(), path));
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(goodFile);
+    }
+    fixture->app->loadPreferences();
+    QVERIFY(fixture->messages.isEmpty());
+    QCOMPARE(describeNode(path) == QStringLiteral("nothing"), removed);
+    QCOMPARE(readFile(), goodFile);
+    QCOMPARE(prefLaunchCount, 6);
 }
 
 QTEST_MAIN(TestPreferences)

@@ -1,0 +1,49 @@
+#include "app/PreferencesText.h"
+#include "toolkit/TextServices.h"
+
+namespace prefs {
+
+namespace {
+
+// Applies one "key = value" line.
+void applyLine(const QString& line, Values& values)
+{
+    const QString key = tk::nthField(line, QStringLiteral("="), 1).trimmed();
+    if (tk::textEquals(key, u"prefLastUsedTab")) {
+        values.lastUsedTab = tk::toInt32(tk::typedToNumber(tk::nthField(line, QStringLiteral("="), 2)));
+    } else if (tk::textEquals(key, u"prefLaunchCount")) {
+        values.launchCount = tk::toInt32(tk::plainToNumber(tk::nthField(line, QStringLiteral("="), 2)) + 1.0);
+        if (values.launchCount > launchCountCap)
+            values.launchCount = launchCountReset;
+    }
+    // "prefLastVersion" is recognised and ignored: the running version is kept.
+}
+
+} // namespace
+
+void applyText(const QByteArray& bytes, Values& values)
+{
+    const QString text = QString::fromUtf8(bytes);
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text.at(end) != u'\r' && text.at(end) != u'\n')
+            ++end;
+        if (end > start)
+            applyLine(text.mid(start, end - start), values);
+        // CR LF ends one line, not two.
+        if (end + 1 < text.size() && text.at(end) == u'\r' && text.at(end + 1) == u'\n')
+            ++end;
+        start = end + 1;
+    }
+}
+
+QByteArray textOf(const Values& values, const QString& version)
+{
+    const QString text = QStringLiteral("prefLastUsedTab=") + QString::number(values.lastUsedTab) + tk::lineEnd()
+        + QStringLiteral("prefLaunchCount=") + QString::number(values.launchCount) + tk::lineEnd()
+        + QStringLiteral("prefLastVersion=") + version + tk::lineEnd();
+    return text.toUtf8();
+}
+
+} // namespace prefs

@@ -1,0 +1,51 @@
+// Small files kept safe: reading only what a regular file holds, up to a
+// bound and without ever blocking; replacing a file by a complete new one or
+// not at all; and the temporaries that a replacement makes and that a kill
+// may leave behind.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+namespace tk {
+
+// What stands at a path, links followed.
+enum class FilePresence {
+    Missing,       // nothing, or a link to nothing
+    RegularFile,   // a regular file, or a link to one
+    SomethingElse, // a folder, a pipe, a device, a socket
+    CannotTell,    // the path cannot be looked at (no search permission, a loop of links)
+};
+FilePresence filePresence(const QString& path);
+
+enum class FileRead {
+    Read,
+    NotReadable, // the file exists but this user may not read it
+    Failed,      // anything else, a node that is no regular file included
+};
+// Reads at most limit bytes of a regular file (or of the one a link names)
+// into bytes. Opening never waits: a pipe or a device put in the file's
+// place fails at once, and is not read.
+FileRead readRegularFile(const QString& path, qint64 limit, QByteArray& bytes);
+
+// Replaces the regular file at path (or the one a link names, keeping the
+// link) by one holding bytes, or creates it when nothing is there. The bytes
+// go to a temporary beside it, every write and the flush to the disk are
+// checked, and only a complete temporary is renamed over the old file: on
+// any failure the old file stays as it was and false comes back. A folder,
+// pipe or device in the file's place is left untouched and is a failure.
+bool replaceRegularFile(const QString& path, const QByteArray& bytes);
+
+// The name of a temporary belonging to base: base, ".", six random letters
+// and digits. isTemporaryName tells whether a name has that form.
+QString temporaryName(const QString& base);
+bool isTemporaryName(const QString& name, const QString& base);
+
+enum class LeftoverKind { File, Folder };
+// Removes, in folder, the temporaries of base of the given kind that this
+// user owns: regular files, or folders together with the one entry "s" that
+// the local channel puts in them. Links and anything else are left alone.
+void removeLeftovers(const QString& folder, const QString& base, LeftoverKind kind);
+
+} // namespace tk
