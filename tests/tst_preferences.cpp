@@ -40,23 +40,30 @@ private:
     void (*oldHandler_)(int) = SIG_DFL;
 };
 
-// While it lives, this thread obeys permission bits even when it runs as
-// root: the capabilities that override them are lowered, and raised again
-// at the end.
+// While it lives, permission bits apply even when the test runs as root:
+// root's override is lowered from this thread's effective capabilities and
+// the real user becomes an ordinary one (checks that go by the real user,
+// such as access(), would otherwise still pass). Both come back at the end.
 class PermissionsApply {
 public:
     PermissionsApply()
     {
-        if (::syscall(SYS_capget, &header_, saved_) != 0)
+        if (::geteuid() != 0 || ::syscall(SYS_capget, &header_, saved_) != 0)
             return;
         __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
         lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        if (::setresuid(ordinaryUser, uid_t(-1), uid_t(-1)) != 0)
+            return;
         active_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+        if (!active_)
+            [[maybe_unused]] const int restored = ::setresuid(0, uid_t(-1), uid_t(-1));
     }
     ~PermissionsApply()
     {
-        if (active_)
-            ::syscall(SYS_capset, &header_, saved_);
+        if (!active_)
+            return;
+        ::syscall(SYS_capset, &header_, saved_);
+        [[maybe_unused]] const int restored = ::setresuid(0, uid_t(-1), uid_t(-1));
     }
     PermissionsApply(const PermissionsApply&) = delete;
     PermissionsApply& operator=(const PermissionsApply&) = delete;
@@ -64,6 +71,7 @@ public:
     bool applies() const { return active_ || ::geteuid() != 0; }
 
 private:
+    static constexpr uid_t ordinaryUser = 65534;
     __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct saved_[2]{};
     bool active_ = false;
