@@ -8,7 +8,12 @@
 
 #include <csignal>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 // A second launch hands over within a second; a sanitizer build starts slower.
 #ifdef ORBIVOX_SANITIZED_BUILD
@@ -47,9 +52,14 @@ private slots:
     void cleanup();
     void secondLaunchHandsOverAndSigtermSaves();
     void staleChannelDoesNotStopANewRun();
+    void quitSignalsSaveThePreferences_data();
+    void quitSignalsSaveThePreferences();
+    void idleConnectionsDoNotWearTheChannelDown();
 
 private:
+    QProcess* prepare();
     QProcess* start();
+    QString socketPath() const { return runtimeDir->filePath(QStringLiteral("orbivox.socket")); }
     QString prefsPath() const { return configDir->filePath(QStringLiteral("com.tamsora.orbivox.preferences")); }
     QByteArray readPrefs() const
     {
@@ -87,6 +97,13 @@ void TestProgram::cleanup()
 
 QProcess* TestProgram::start()
 {
+    QProcess* p = prepare();
+    p->start(QStringLiteral(ORBIVOX_PROGRAM), QStringList());
+    return p;
+}
+
+QProcess* TestProgram::prepare()
+{
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -94,7 +111,6 @@ QProcess* TestProgram::start()
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimePath());
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->start(QStringLiteral(ORBIVOX_PROGRAM), QStringList());
     processes.append(p);
     return p;
 }
@@ -143,6 +159,93 @@ void TestProgram::staleChannelDoesNotStopANewRun()
     ::kill(pid_t(p->processId()), SIGINT);
     QVERIFY(p->waitForFinished(10000));
     QCOMPARE(p->exitCode(), 0);
+    QCOMPARE(readPrefs(), QByteArray("prefLastUsedTab=3\rprefLaunchCount=5\rprefLastVersion=2.0.2\r"));
+}
+
+void TestProgram::quitSignalsSaveThePreferences_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP, the launching terminal closed") << SIGHUP;
+}
+
+void TestProgram::quitSignalsSaveThePreferences()
+{
+    QFETCH(int, signal);
+    QProcess* p = start();
+    QVERIFY(p->waitForStarted(5000));
+    // Once it handles the signal itself, the signal quits it the normal way.
+    QTRY_VERIFY_WITH_TIMEOUT(catchesSignal(p->processId(), signal) || p->state() == QProcess::NotRunning, 10000);
+    QCOMPARE(p->state(), QProcess::Running);
+    ::kill(pid_t(p->processId()), signal);
+    QVERIFY(p->waitForFinished(10000));
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+    QCOMPARE(readPrefs(), QByteArray("prefLastUsedTab=3\rprefLaunchCount=5\rprefLastVersion=2.0.2\r"));
+}
+
+void TestProgram::idleConnectionsDoNotWearTheChannelDown()
+{
+    // The running program may open the usual 1,024 files; this test needs more.
+    rlimit own{};
+    ::getrlimit(RLIMIT_NOFILE, &own);
+    constexpr rlim_t needed = 1400;
+    if (own.rlim_cur < needed && own.rlim_max >= needed) {
+        own.rlim_cur = needed;
+        ::setrlimit(RLIMIT_NOFILE, &own);
+    }
+    if (own.rlim_cur < needed)
+        QSKIP("this test cannot open enough files");
+    QProcess* first = prepare();
+    first->setChildProcessModifier([] {
+        rlimit usual{1024, 1024};
+        ::setrlimit(RLIMIT_NOFILE, &usual);
+    });
+    first->start(QStringLiteral(ORBIVOX_PROGRAM), QStringList());
+    QVERIFY(first->waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socketPath()), 10000);
+
+    // 1,100 connections that never send a request, all held at once where the
+    // channel lets them in; a few seconds bound the attempt.
+    const QByteArray native = QFile::encodeName(socketPath());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    std::vector<int> idle;
+    QDeadlineTimer attempt(3000);
+    while (idle.size() < 1100 && !attempt.hasExpired()) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(fd >= 0);
+        // A full queue makes connect wait, at most until the attempt ends.
+        const qint64 left = std::max<qint64>(1, attempt.remainingTime());
+        timeval wait{time_t(left / 1000), suseconds_t((left % 1000) * 1000)};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            idle.push_back(fd);
+            continue;
+        }
+        const int error = errno;
+        ::close(fd);
+        if (error == ENOENT || error == ECONNREFUSED)
+            break; // the channel is gone
+    }
+    for (const int fd : idle)
+        ::close(fd);
+
+    // The channel is still there, and a second launch hands over at its usual speed.
+    QVERIFY(QFile::exists(socketPath()));
+    QCOMPARE(first->state(), QProcess::Running);
+    QProcess* second = start();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(second->waitForFinished(5000));
+    QVERIFY2(clock.elapsed() < handOverLimitMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(second->exitCode(), 0);
+
+    ::kill(pid_t(first->processId()), SIGTERM);
+    QVERIFY(first->waitForFinished(10000));
+    QCOMPARE(first->exitCode(), 0);
     QCOMPARE(readPrefs(), QByteArray("prefLastUsedTab=3\rprefLaunchCount=5\rprefLastVersion=2.0.2\r"));
 }
 

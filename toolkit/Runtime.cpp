@@ -14,6 +14,10 @@ namespace tk {
 namespace {
 int g_signalPipe[2] = {-1, -1};
 
+// The signals that end the program the normal way: the session's or a
+// user's request to end, an interrupt, and the end of the launching terminal.
+constexpr int quitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 extern "C" void onTerminationSignal(int)
 {
     const char byte = 1;
@@ -35,14 +39,28 @@ Runtime::Runtime(int& argc, char** argv, const QString& name, const QString& ver
     QApplication::setApplicationVersion(version);
     d->qapp = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // From here on a quit signal never ends the process on the spot. Its
+    // shut-down waits until the open step has begun, so the preferences are
+    // read before the close step writes them.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_signalPipe) == 0) {
+        d->notifier = std::make_unique<QSocketNotifier>(g_signalPipe[1], QSocketNotifier::Read);
+        d->notifier->setEnabled(false);
+        struct sigaction sa {};
+        sa.sa_handler = onTerminationSignal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        for (const int signal : quitSignals)
+            sigaction(signal, &sa, nullptr);
+    }
 }
 
 Runtime::~Runtime()
 {
     d->notifier.reset();
     if (g_signalPipe[0] >= 0) {
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGINT, SIG_DFL);
+        for (const int signal : quitSignals)
+            std::signal(signal, SIG_DFL);
         ::close(g_signalPipe[0]);
         ::close(g_signalPipe[1]);
         g_signalPipe[0] = g_signalPipe[1] = -1;
@@ -51,24 +69,22 @@ Runtime::~Runtime()
 
 int Runtime::exec(Application* app)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) == 0) {
-        d->notifier = std::make_unique<QSocketNotifier>(g_signalPipe[1], QSocketNotifier::Read);
-        QObject::connect(d->notifier.get(), &QSocketNotifier::activated, [app] {
+    QSocketNotifier* notifier = d->notifier.get();
+    if (notifier) {
+        QObject::connect(notifier, &QSocketNotifier::activated, [app] {
             char buf[16];
             [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[1], buf, sizeof buf);
             app->Quit();
         });
-        struct sigaction sa {};
-        sa.sa_handler = onTerminationSignal;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        sigaction(SIGTERM, &sa, nullptr);
-        sigaction(SIGINT, &sa, nullptr);
     }
     // The end of the desktop session quits the normal way.
     QObject::connect(d->qapp.get(), &QGuiApplication::commitDataRequest, [app](QSessionManager&) { app->Quit(); });
 
-    QTimer::singleShot(0, d->qapp.get(), [app] { app->runOpenSteps(); });
+    QTimer::singleShot(0, d->qapp.get(), [app, notifier] {
+        if (notifier)
+            notifier->setEnabled(true);
+        app->runOpenSteps();
+    });
     int status = 0;
     if (!app->quitRequested())
         status = QApplication::exec();

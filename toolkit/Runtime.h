@@ -1,6 +1,6 @@
 // The process around the application object: the Qt application, the event
 // loop with its start routine, and the normal shut-down on Quit, on the end of
-// the desktop session and on SIGTERM or SIGINT.
+// the desktop session and on SIGTERM, SIGINT or SIGHUP.
 #pragma once
 
 #include <QString>

@@ -1,0 +1,1 @@
+orbivox_add_test(tst_single_instance SOURCES tst_single_instance.cpp LIBS orbivox_toolkit)
