@@ -4,9 +4,11 @@
 //
 //   orbivox_render_pictures --earth earth.jpg --moon clementine.jpg --mars mars.png
 //       --out resources --sheet docs/contact_sheet.png [--only EarthGlobe.png ...]
+//   orbivox_render_pictures --icons packaging/icons
 //
 // The output depends only on this source and the three surface maps: the same
 // input always gives the same files.
+#include "AppIcon.h"
 #include "Catalogue.h"
 #include "ContactSheet.h"
 #include "IconSheet.h"
@@ -49,8 +51,16 @@ int main(int argc, char **argv)
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Folder for the pictures."), QStringLiteral("folder"));
     const QCommandLineOption sheetOption(QStringLiteral("sheet"), QStringLiteral("Contact sheet to write."), QStringLiteral("file"));
     const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Render only this picture (repeatable)."), QStringLiteral("file name"));
-    parser.addOptions({earthOption, moonOption, marsOption, outOption, sheetOption, onlyOption});
+    const QCommandLineOption iconsOption(QStringLiteral("icons"), QStringLiteral("Folder for the program's icons (needs no surface map)."), QStringLiteral("folder"));
+    parser.addOptions({earthOption, moonOption, marsOption, outOption, sheetOption, onlyOption, iconsOption});
     parser.process(app);
+
+    if (parser.isSet(iconsOption)) {
+        const QString unwritten = render::writeAppIcons(parser.value(iconsOption));
+        if (!unwritten.isEmpty())
+            fail(QStringLiteral("cannot write %1").arg(unwritten));
+        return unwritten.isEmpty() ? 0 : 1;
+    }
 
     if (!parser.isSet(earthOption) || !parser.isSet(moonOption) || !parser.isSet(marsOption) || !parser.isSet(outOption)) {
         fail(QStringLiteral("--earth, --moon, --mars and --out are required (see resources/README.md)."));
