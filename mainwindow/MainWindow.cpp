@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 #include "app/Menu.h"
 #include "app/Variables.h"
+#include "orbivox_config.h"
 #include "toolkit/MenuBar.h"
 
 MainWindow::MainWindow()
@@ -17,7 +18,7 @@ void MainWindow::Layout()
 {
     setMenuBar(instance::Menu());
     tk::WindowDesign d;
-    d.title = QStringLiteral("Orbivox™ 2.0.2");
+    d.title = QStringLiteral("Orbivox™ " ORBIVOX_VERSION);
     d.width = 575;
     d.height = 430;
     d.minWidth = 0;

@@ -6,6 +6,7 @@
 #include "app/Menu.h"
 #include "app/Variables.h"
 #include "app/orbivox.h"
+#include "orbivox_config.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/Window.h"
 
@@ -18,7 +19,7 @@ class AppFixture {
 public:
     explicit AppFixture(bool withMenuBar = true)
     {
-        QCoreApplication::setApplicationVersion(QStringLiteral("2.0.2"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(ORBIVOX_VERSION));
         qputenv("XDG_CONFIG_HOME", configDir.path().toLocal8Bit());
         tk::setQuitOnLastWindowClosed(false);
         tk::setMessageResponder([this](const QString& text) { messages.append(text); });
