@@ -3,12 +3,18 @@
 // has the width that the size comparisons divide by. Every picture also exists at
 // twice its size ("name@2x.png") with every length doubled, and the size page's
 // world icons are one picture made from the globes, at both sizes.
+#include "support/PictureCompare.h"
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 
 namespace {
+
+using picturetest::atScale;
+using picturetest::iconDrawnFromGlobe;
+using picturetest::largestDifference;
 
 const QString kFolder = QStringLiteral(ORBIVOX_PICTURES_DIR);
 
@@ -69,45 +75,11 @@ constexpr const char *kOthers[] = {
 };
 
 const QString kIcons = QStringLiteral("WorldIcons.png");
-constexpr int kIconSize = 38;
-
-// The file of a picture at a scale: "EarthGlobe@2x.png" for "EarthGlobe.png" at 2.
-QString atScale(const QString &file, int scale)
-{
-    return scale == 1 ? file : file.chopped(4) + QStringLiteral("@%1x.png").arg(scale);
-}
+constexpr int kIconSize = picturetest::iconSize;
 
 QImage picture(const QString &file, int scale = 1)
 {
     return QImage(QDir(kFolder).filePath(atScale(file, scale))).convertToFormat(QImage::Format_ARGB32);
-}
-
-// A world icon as the size page drew it from the globe itself: the globe's top
-// left 155 x 155 pixels, shrunk to the icon and set one pixel right of and below
-// its corner, on a transparent picture. Every length doubles at scale 2.
-QImage iconDrawnFromGlobe(const QImage &globe, int scale)
-{
-    const int side = kIconSize * scale;
-    QImage icon(side, side, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(scale, scale, side, side), globe, QRectF(0, 0, 155 * scale, 155 * scale));
-    return icon;
-}
-
-// The largest difference of any channel, alpha included, between two pictures of one size.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return largest;
 }
 
 QStringList allPictureFiles()

@@ -9,6 +9,7 @@
 #include "comparison/dragPlanetCanvas.h"
 #include "mainwindow/MainWindow.h"
 #include "support/AppFixture.h"
+#include "support/PictureCompare.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SystemServices.h"
 #include "toolkit/TabPanel.h"
@@ -23,6 +24,10 @@
 
 namespace {
 
+using picturetest::atScale;
+using picturetest::iconDrawnFromGlobe;
+using picturetest::largestDifference;
+
 const QString kFolder = QStringLiteral(ORBIVOX_PICTURES_DIR);
 
 // The ratio of the pictures this run should see: 2 when ctest asked for a
@@ -30,11 +35,6 @@ const QString kFolder = QStringLiteral(ORBIVOX_PICTURES_DIR);
 int expectedScale()
 {
     return qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2") ? 2 : 1;
-}
-
-QString atScale(const QString& file, int scale)
-{
-    return scale == 1 ? file : file.chopped(4) + QStringLiteral("@%1x.png").arg(scale);
 }
 
 // A shipped file at a scale, as 32-bit ARGB.
@@ -57,32 +57,6 @@ QImage shot(QWidget& widget)
 bool lit(QRgb c)
 {
     return qRed(c) > 6 || qGreen(c) > 6 || qBlue(c) > 6;
-}
-
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return largest;
-}
-
-// A world icon as the size page once drew it from its globe: the globe's top
-// left 155 x 155 pixels shrunk into the icon one design pixel from its corner.
-QImage iconDrawnFromGlobe(const QImage& globe, int scale)
-{
-    const int side = 38 * scale;
-    QImage icon(side, side, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(scale, scale, side, side), globe, QRectF(0, 0, 155 * scale, 155 * scale));
-    return icon;
 }
 
 } // namespace
