@@ -48,15 +48,15 @@ Orbivox comes as a source archive. Unpack it with your file manager or with the 
 
 To build Orbivox, open a terminal in the unpacked folder and run these two commands:
     cmake -S . -B build -G Ninja
-    cmake --build build
+    cmake --build build --target orbivox
 The finished program is build/bin/orbivox, with its pictures in build/Resources, and you can start it from there.
 If the tools or the Qt development files are missing, the script that comes with the source installs them on Debian:
     scripts/install-deps
 
 To install Orbivox for every user of the computer, run:
-    sudo cmake --install build --prefix /usr/local
+    sudo cmake --install build --prefix /usr/local --strip
 This puts the program and its pictures under /usr/local/lib/orbivox, with a link named /usr/local/bin/orbivox, a desktop entry and an icon, so that Orbivox appears in the Education section of your desktop's application menu. To install it somewhere else, give another folder after --prefix; everything then goes under that folder in the same way.
-To remove an installed Orbivox, delete the files listed in build/install_manifest.txt, which CMake writes during the installation.
+To remove an installed Orbivox, delete the files listed in build/install_manifest.txt, which CMake writes during the installation, then the folder /usr/local/lib/orbivox. On Debian you can instead make a package in a build folder configured with -DORBIVOX_BUILD_TESTS=OFF, by running cpack -G DEB there, and install it with sudo apt install ./orbivox_*.deb; apt then removes it as well.
 
 Orbivox keeps three small settings (the page you used last, the number of launches and the version) in the file com.tamsora.orbivox.preferences in your configuration folder, normally ~/.config. Nothing else is written to your disk, and Orbivox never connects to the internet on its own. If you start Orbivox while it is already running, the running Orbivox comes to the front instead.
 

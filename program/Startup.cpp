@@ -1,6 +1,5 @@
 #include "program/Startup.h"
 #include "app/Menu.h"
-#include "app/Pictures.h"
 #include "app/orbivox.h"
 #include "mainwindow/MainWindow.h"
 #include "orbivox_config.h"
@@ -65,10 +64,13 @@ void bindMenuHandlers()
 void setDesktopIdentity()
 {
     QGuiApplication::setDesktopFileName(QStringLiteral("com.tamsora.orbivox"));
-    // The globe that the desktop entry installs as the program's icon; read
-    // only when the desktop asks for it.
-    const QString icon = QDir(tk::system::resourcesFolder()).filePath(pictureFileName(QStringLiteral("EarthGlobe")));
-    QApplication::setWindowIcon(QIcon(icon));
+    // The same icon as the launcher's, from the bundle's copy at each size; a
+    // file is read only when the desktop asks for that size.
+    const QDir resources(tk::system::resourcesFolder());
+    QIcon icon;
+    for (const int size : {ORBIVOX_ICON_SIZES})
+        icon.addFile(resources.filePath(QStringLiteral("orbivox-%1.png").arg(size)), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }
 
 orbivox* createApplication()

@@ -296,10 +296,15 @@ void TestCommands::desktopIdentity()
 {
     setDesktopIdentity();
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.tamsora.orbivox"));
-    // The icon is the catalogue's Earth globe, and every window shows it.
-    const QImage icon = QApplication::windowIcon().pixmap(64, 64).toImage();
-    QVERIFY(!icon.isNull());
-    QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32), EarthGlobe().scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32));
+    // The windows show the launcher's icon, drawn for each size rather than
+    // scaled from one picture; every window shows it.
+    const QDir resources(tk::system::resourcesFolder());
+    for (const int size : {16, 64, 256}) {
+        const QImage icon = QApplication::windowIcon().pixmap(size, size).toImage();
+        const QImage drawn(resources.filePath(QStringLiteral("orbivox-%1.png").arg(size)));
+        QVERIFY2(!drawn.isNull(), qPrintable(QString::number(size)));
+        QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
     QVERIFY(!instance::MainWindow()->windowIcon().isNull());
 }
 
