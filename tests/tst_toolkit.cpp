@@ -7,6 +7,7 @@
 #include "toolkit/MenuBar.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SingleInstance.h"
+#include "toolkit/TabPanel.h"
 #include "toolkit/Window.h"
 
 #include <QClipboard>
@@ -125,6 +126,7 @@ private slots:
     void enablePassRunsForKeysThatCanBeShortcuts();
     void pasteFollowsTheClipboard();
     void controlsAreFoundByTheirCurrentName();
+    void tabPanelKeepsControlsAtTheirWindowPlaces();
     void lastWindowClosedQuits_data();
     void lastWindowClosedQuits();
     void closingOneWindowAndOpeningAnotherKeepsRunning_data();
@@ -351,6 +353,54 @@ void TestToolkit::pasteFollowsTheClipboard()
     QCOMPARE(f.field->text(), QStringLiteral("3.5"));
     f.field->setReadOnly(true);
     QVERIFY(!enabledAfterPass());
+}
+
+void TestToolkit::tabPanelKeepsControlsAtTheirWindowPlaces()
+{
+    QWidget window;
+    window.resize(600, 460);
+    auto* tabs = new tk::TabPanel(&window);
+    tabs->setGeometry(10, 10, 500, 400);
+    for (const char* caption : {"One", "Two", "Three"})
+        tabs->appendPage(QString::fromLatin1(caption));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Many controls on every page; each sits at its window rectangle.
+    QList<QPointer<QLabel>> labels;
+    for (int i = 0; i < 60; ++i) {
+        auto* label = new QLabel;
+        tabs->place(label, i % 3, QRect(20 + i, 60 + 2 * i, 30, 12));
+        labels.append(label);
+    }
+    const auto windowPlace = [&](QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+    const auto allInPlace = [&] {
+        for (int i = 0; i < labels.size(); ++i)
+            if (labels.at(i) && windowPlace(labels.at(i)) != QRect(20 + i, 60 + 2 * i, 30, 12))
+                return false;
+        return true;
+    };
+    QVERIFY(allInPlace());
+    QCOMPARE(tabs->pageOf(labels.at(4)), 1);
+    QCOMPARE(tabs->windowRect(labels.at(4)), QRect(24, 68, 30, 12));
+
+    // The panel moves and grows: the controls stay where the window put them.
+    tabs->setGeometry(-7, 6, 590, 440);
+    QTRY_VERIFY(allInPlace());
+
+    // Placed again, a control takes its new page and place.
+    tabs->place(labels.at(4), 2, QRect(100, 100, 40, 14));
+    QCOMPARE(tabs->pageOf(labels.at(4)), 2);
+    QCOMPARE(tabs->windowRect(labels.at(4)), QRect(100, 100, 40, 14));
+    QCOMPARE(labels.at(4)->parentWidget(), tabs->widget(2));
+    QCOMPARE(windowPlace(labels.at(4)), QRect(100, 100, 40, 14));
+
+    // A control that is gone, and one never placed, lie on no page.
+    delete labels.at(7);
+    QCOMPARE(tabs->pageOf(labels.at(7)), -1);
+    QLabel stranger;
+    QCOMPARE(tabs->pageOf(&stranger), -1);
+    QCOMPARE(tabs->windowRect(&stranger), QRect());
 }
 
 void TestToolkit::controlsAreFoundByTheirCurrentName()
