@@ -16,6 +16,7 @@ namespace {
 // which may be slow or hung, so the answer is looked up at most once for each
 // change of the clipboard and remembered until the next change.
 class ClipboardTextState : public QObject {
+    Q_OBJECT
 public:
     explicit ClipboardTextState(QClipboard* clipboard)
         : QObject(clipboard)
@@ -147,3 +148,5 @@ bool performEdit(MenuItemKind kind, QWidget* widget)
 }
 
 } // namespace tk
+
+#include "EditCommands.moc"
