@@ -88,7 +88,7 @@ double timeOnce(const std::function<void()>& step)
 // The time of a keystroke in a field, typing a digit and rubbing it out: the
 // mean over a batch of keystrokes, from the batch least disturbed by the rest
 // of the machine.
-double keystroke(QWidget* field)
+double keystroke(QWidget* field, int batchCount)
 {
     field->setFocus();
     require(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000), "the field took no focus");
@@ -98,9 +98,9 @@ double keystroke(QWidget* field)
             settle();
         }
     };
-    typeSome(20);
+    typeSome(10);
     double best = 0;
-    for (int b = 0; b < batches; ++b) {
+    for (int b = 0; b < batchCount; ++b) {
         const double perKey = timeOnce([&] { typeSome(keystrokesPerBatch); }) / keystrokesPerBatch;
         best = b == 0 ? perKey : std::min(best, perKey);
     }
@@ -136,12 +136,26 @@ private:
     bool ok_ = false;
 };
 
+// Keystrokes with the clipboard free and held by another program in turn, so
+// that both see the same load on the machine.
 void keystrokes(QWidget* field)
 {
-    report("keystroke", keystroke(field));
-    ClipboardOwner owner;
-    if (owner.ok())
-        report("keystroke_clipboard_1mb", keystroke(field));
+    constexpr int rounds = 4;
+    double free = 0, held = 0;
+    bool heldMeasured = false;
+    for (int round = 0; round < rounds; ++round) {
+        const double f = keystroke(field, batches / rounds);
+        free = round == 0 ? f : std::min(free, f);
+        ClipboardOwner owner;
+        if (owner.ok()) {
+            const double h = keystroke(field, batches / rounds);
+            held = heldMeasured ? std::min(held, h) : h;
+            heldMeasured = true;
+        }
+    }
+    report("keystroke", free);
+    if (heldMeasured)
+        report("keystroke_clipboard_1mb", held);
 }
 
 // Heap in use, in bytes.
