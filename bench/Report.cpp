@@ -123,9 +123,9 @@ struct Row {
 // A figure with its unit, times shown in milliseconds.
 QString shown(double value, const QString& unit)
 {
-    if (unit == QLatin1String("µs"))
+    if (unit == QStringLiteral("µs"))
         return QString::number(value / 1000.0, 'f', value < 10000 ? 3 : 1) + QStringLiteral(" ms");
-    if (unit == QLatin1String("ms"))
+    if (unit == QStringLiteral("ms"))
         return QString::number(value, 'f', 1) + QStringLiteral(" ms");
     return QString::number(value, 'f', 0) + QLatin1Char(' ') + unit;
 }
