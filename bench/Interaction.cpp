@@ -4,7 +4,6 @@
 //   bench_interaction orbivox|bare [cycles]
 #include "BareWindow.h"
 
-#include "program/Startup.h"
 #include "app/orbivox.h"
 #include "comparison/compareCanvas.h"
 #include "comparison/dragPlanetCanvas.h"
@@ -13,6 +12,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/selectEditField.h"
 #include "orbivox_config.h"
+#include "program/Startup.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/Window.h"
@@ -33,8 +33,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <malloc.h>
 #include <memory>
@@ -176,6 +176,8 @@ void openCloseCycles(const char* name, int cycles, const std::function<QWidget*(
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         settle();
     };
+    if (cycles == 0)
+        return;
     for (int i = 0; i < warmUpCycles; ++i)
         cycle();
     malloc_trim(0);
@@ -187,9 +189,7 @@ void openCloseCycles(const char* name, int cycles, const std::function<QWidget*(
     const double elapsed = double(clock.nsecsElapsed()) / 1000.0;
     malloc_trim(0);
     const double after = heapInUse();
-    if (cycles == 0)
-        return;
-    report(qPrintable(QStringLiteral("cycle_%1").arg(QLatin1String(name))), cycles ? elapsed / cycles : 0.0);
+    report(qPrintable(QStringLiteral("cycle_%1").arg(QLatin1String(name))), elapsed / cycles);
     report(qPrintable(QStringLiteral("growth_%1").arg(QLatin1String(name))), (after - before) / 1024.0);
 }
 
