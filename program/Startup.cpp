@@ -64,12 +64,15 @@ void bindMenuHandlers()
 void setDesktopIdentity()
 {
     QGuiApplication::setDesktopFileName(QStringLiteral("com.tamsora.orbivox"));
-    // The same icon as the launcher's, from the bundle's copy at each size; a
-    // file is read only when the desktop asks for that size.
+    // The same icon as the launcher's, from the bundle's copies. Windows show
+    // their icon small, and X11 copies every size given into a property of each
+    // window, so only the sizes up to 64 px are read.
+    constexpr int largestWindowIcon = 64;
     const QDir resources(tk::system::resourcesFolder());
     QIcon icon;
     for (const int size : {ORBIVOX_ICON_SIZES})
-        icon.addFile(resources.filePath(QStringLiteral("orbivox-%1.png").arg(size)), QSize(size, size));
+        if (size <= largestWindowIcon)
+            icon.addFile(resources.filePath(QStringLiteral("orbivox-%1.png").arg(size)), QSize(size, size));
     QApplication::setWindowIcon(icon);
 }
 

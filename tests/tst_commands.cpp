@@ -297,9 +297,12 @@ void TestCommands::desktopIdentity()
     setDesktopIdentity();
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.tamsora.orbivox"));
     // The windows show the launcher's icon, drawn for each size rather than
-    // scaled from one picture; every window shows it.
+    // scaled from one picture, at the small sizes only; every window shows it.
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    QVERIFY(sizes.contains(QSize(16, 16)));
+    QCOMPARE(std::max_element(sizes.cbegin(), sizes.cend(), [](QSize a, QSize b) { return a.width() < b.width(); })->width(), 64);
     const QDir resources(tk::system::resourcesFolder());
-    for (const int size : {16, 64, 256}) {
+    for (const int size : {16, 32, 64}) {
         const QImage icon = QApplication::windowIcon().pixmap(size, size).toImage();
         const QImage drawn(resources.filePath(QStringLiteral("orbivox-%1.png").arg(size)));
         QVERIFY2(!drawn.isNull(), qPrintable(QString::number(size)));
