@@ -90,6 +90,9 @@ double timeOnce(const std::function<void()>& step)
 // of the machine.
 double keystroke(QWidget* field, int batchCount)
 {
+    QWidget* window = field->window();
+    window->activateWindow();
+    require(QTest::qWaitForWindowActive(window), "the field's window did not become active");
     field->setFocus();
     require(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000), "the field took no focus");
     auto typeSome = [field](int count) {
@@ -137,15 +140,20 @@ private:
 };
 
 // Keystrokes with the clipboard free and held by another program in turn, so
-// that both see the same load on the machine.
-void keystrokes(QWidget* field)
+// that both see the same load on the machine; with a bare line edit of the same
+// process as well, its keystrokes are measured in turn with the others.
+void keystrokes(QWidget* field, QWidget* bareField = nullptr)
 {
     constexpr int rounds = 4;
-    double free = 0, held = 0;
+    double free = 0, held = 0, bare = 0;
     bool heldMeasured = false;
     for (int round = 0; round < rounds; ++round) {
         const double f = keystroke(field, batches / rounds);
         free = round == 0 ? f : std::min(free, f);
+        if (bareField) {
+            const double b = keystroke(bareField, batches / rounds);
+            bare = round == 0 ? b : std::min(bare, b);
+        }
         ClipboardOwner owner;
         if (owner.ok()) {
             const double h = keystroke(field, batches / rounds);
@@ -154,6 +162,8 @@ void keystrokes(QWidget* field)
         }
     }
     report("keystroke", free);
+    if (bareField)
+        report("keystroke_bare_alongside", bare);
     if (heldMeasured)
         report("keystroke_clipboard_1mb", held);
 }
@@ -253,7 +263,14 @@ void benchOrbivox(int cycles)
 
     w->MainTabs()->setValue(0);
     settle();
-    keystrokes(w->EditField1());
+    {
+        BareWindow bare;
+        bare.show();
+        require(QTest::qWaitForWindowExposed(&bare), "the bare window was not shown");
+        keystrokes(w->EditField1(), bare.field());
+    }
+    w->activateWindow();
+    require(QTest::qWaitForWindowActive(w), "the main window did not become active again");
 
     // The first switch to the size page, in fresh windows.
     std::vector<double> first;

@@ -202,7 +202,12 @@ int main(int argc, char** argv)
     const std::optional<double> frame = 16000.0;
 
     const auto ourKeystroke = least(ours, QStringLiteral("keystroke"));
-    rows.push_back({QStringLiteral("keystroke in the weight field"), ourKeystroke, least(bare, QStringLiteral("keystroke")), us,
+    // The bare line edit measured in turn with the weight field, in the same
+    // process, sees the same load; a bare program of its own is the fallback.
+    auto bareKeystroke = least(ours, QStringLiteral("keystroke_bare_alongside"));
+    if (!bareKeystroke)
+        bareKeystroke = least(bare, QStringLiteral("keystroke"));
+    rows.push_back({QStringLiteral("keystroke in the weight field"), ourKeystroke, bareKeystroke, us,
                     QStringLiteral("bare line edit"), QStringLiteral("≤ 1.3x"), 1.3});
     rows.push_back({QStringLiteral("keystroke, 1 MB held on the clipboard by xclip"),
                     least(ours, QStringLiteral("keystroke_clipboard_1mb")), ourKeystroke, us,
