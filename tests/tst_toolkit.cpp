@@ -450,6 +450,16 @@ void closeWindow(tk::Window* w, CloseBy by)
     }
 }
 
+// A running application that quits when its last window closes.
+struct QuittingApp : RecordingApp {
+    QuittingApp()
+    {
+        registerAsApplication();
+        markOpened();
+        tk::setQuitOnLastWindowClosed(true);
+    }
+};
+
 void addClosingPaths()
 {
     QTest::addColumn<CloseBy>("by");
@@ -470,10 +480,7 @@ void TestToolkit::lastWindowClosedQuits_data()
 void TestToolkit::lastWindowClosedQuits()
 {
     QFETCH(CloseBy, by);
-    RecordingApp app;
-    app.registerAsApplication();
-    app.markOpened();
-    tk::setQuitOnLastWindowClosed(true);
+    QuittingApp app;
     tk::singleInstance<PlainWindow>();
     tk::singleInstance<OtherWindow>();
     closeWindow(tk::WindowAt(0), by);
@@ -493,10 +500,7 @@ void TestToolkit::closingOneWindowAndOpeningAnotherKeepsRunning_data()
 void TestToolkit::closingOneWindowAndOpeningAnotherKeepsRunning()
 {
     QFETCH(CloseBy, by);
-    RecordingApp app;
-    app.registerAsApplication();
-    app.markOpened();
-    tk::setQuitOnLastWindowClosed(true);
+    QuittingApp app;
     tk::singleInstance<PlainWindow>();
     // One handler closes the only window and opens another.
     bool handled = false;

@@ -21,11 +21,6 @@ constexpr int temporarySuffixLength = 6;
 // As many links as the system itself follows before it gives up.
 constexpr int maxLinkHops = 40;
 
-QByteArray nativePath(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
 bool isLetterOrDigit(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
@@ -74,7 +69,7 @@ bool writeAll(int fd, const QByteArray& bytes)
 FilePresence filePresence(const QString& path)
 {
     struct stat st {};
-    if (::stat(nativePath(path).constData(), &st) == 0)
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
         return S_ISREG(st.st_mode) ? FilePresence::RegularFile : FilePresence::SomethingElse;
     // Only "no such entry" means that nothing is there; a folder that cannot
     // be searched or a loop of links says nothing about the file.
@@ -85,7 +80,7 @@ FileRead readRegularFile(const QString& path, qint64 limit, QByteArray& bytes)
 {
     bytes.clear();
     // Not blocking: opening a pipe would otherwise wait for a writer forever.
-    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return errno == EACCES ? FileRead::NotReadable : FileRead::Failed;
     struct stat st {};
@@ -116,7 +111,7 @@ FileRead readRegularFile(const QString& path, qint64 limit, QByteArray& bytes)
 
 bool replaceRegularFile(const QString& path, const QByteArray& bytes)
 {
-    QByteArray target = nativePath(path);
+    QByteArray target = QFile::encodeName(path);
     if (!followLinks(target))
         return false;
     struct stat st {};
@@ -133,7 +128,7 @@ bool replaceRegularFile(const QString& path, const QByteArray& bytes)
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = nativePath(temporaryName(targetName));
+        temporary = QFile::encodeName(temporaryName(targetName));
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return false;
@@ -178,7 +173,7 @@ void removeLeftovers(const QString& folder, const QString& base, LeftoverKind ki
     for (const QString& name : names) {
         if (!isTemporaryName(name, base))
             continue;
-        const QByteArray path = nativePath(dir.filePath(name));
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
         struct stat st {};
         if (::lstat(path.constData(), &st) != 0 || st.st_uid != ::geteuid())
             continue;

@@ -27,11 +27,6 @@ namespace {
 constexpr qint64 maxRequestBytes = 16;
 // Connections that the system queues while the running instance serves others.
 constexpr int listenQueue = 16;
-
-QByteArray nativePath(const QString& path)
-{
-    return QFile::encodeName(path);
-}
 } // namespace
 
 struct SingleInstance::Connection {
@@ -59,7 +54,7 @@ SingleInstance::~SingleInstance()
 {
     if (isListening()) {
         stopListening();
-        ::unlink(nativePath(socketPath()).constData());
+        ::unlink(QFile::encodeName(socketPath()).constData());
     }
     // The lock file stays: removing it would let a launch that opened it
     // just now lock a file that no later launch can see.
@@ -82,7 +77,7 @@ bool SingleInstance::becomeRunningInstance()
     if (folder_.isEmpty())
         return true; // no runtime folder: nothing to share, run alone
     QDir().mkpath(folder_);
-    const QByteArray lockPath = nativePath(QDir(folder_).absoluteFilePath(key_ + QStringLiteral(".lock")));
+    const QByteArray lockPath = QFile::encodeName(QDir(folder_).absoluteFilePath(key_ + QStringLiteral(".lock")));
     lockFd_ = ::open(lockPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
     if (lockFd_ < 0)
         return true; // a lock that cannot be made leaves this run alone, without a channel
@@ -107,7 +102,7 @@ bool SingleInstance::becomeRunningInstance()
 
 bool SingleInstance::listen()
 {
-    const QByteArray finalPath = nativePath(socketPath());
+    const QByteArray finalPath = QFile::encodeName(socketPath());
     // Holding the lock, anything left at the path is stale.
     ::unlink(finalPath.constData());
 
@@ -115,7 +110,7 @@ bool SingleInstance::listen()
     // it is reachable by this user alone.
     QByteArray privateFolder;
     for (int attempt = 0; attempt < 100 && privateFolder.isEmpty(); ++attempt) {
-        const QByteArray candidate = nativePath(QDir(folder_).filePath(temporaryName(key_ + QStringLiteral(".socket"))));
+        const QByteArray candidate = QFile::encodeName(QDir(folder_).filePath(temporaryName(key_ + QStringLiteral(".socket"))));
         if (::mkdir(candidate.constData(), 0700) == 0)
             privateFolder = candidate;
         else if (errno != EEXIST)

@@ -92,14 +92,11 @@ void drawIconScene(Canvas &canvas, int size)
     drawOrbit(canvas, c, c, rx, ry, tilt, halfWidth, orbit, EllipseHalf::Near);
 
     // the moon on the near side of the orbit, to the lower right of the world
-    const double a = tilt * kPi / 180.0;
-    const double t = -0.55;   // radians along the orbit from its right end
-    const double u = rx * std::cos(t);
-    const double v = -ry * std::sin(t);
+    const OrbitPoint at = pointOnEllipse(c, c, rx, ry, tilt, -0.55);
     GlobeSpec moon;
     moon.diameter = std::max(3.2, 0.15 * n);
-    moon.centreX = c + u * std::cos(a) + v * std::sin(a);
-    moon.centreY = c - u * std::sin(a) + v * std::cos(a);
+    moon.centreX = at.x;
+    moon.centreY = at.y;
     moon.lighting.wrap = 0.25;
     moon.lighting.gain = 1.2;
     moon.surface = [](const Vec3 &) {

@@ -215,6 +215,14 @@ void drawSirius(Canvas &canvas)
     drawStar(canvas, b);
 }
 
+OrbitPoint pointOnEllipse(double cx, double cy, double rx, double ry, double rotationDeg, double t)
+{
+    const double a = rotationDeg * kPi / 180.0;
+    const double u = rx * std::cos(t);
+    const double v = -ry * std::sin(t);
+    return {cx + u * std::cos(a) + v * std::sin(a), cy - u * std::sin(a) + v * std::cos(a)};
+}
+
 void drawLogo(Canvas &canvas)
 {
     // a blue world with an orbit around it and a small moon riding on the orbit;
@@ -243,14 +251,11 @@ void drawLogo(Canvas &canvas)
     drawGlobe(canvas, world);
     drawEllipse(canvas, cx, cy, 31.0, 11.0, tilt, 1.2, orbit, 0.95, EllipseHalf::Near);
     // the moon on the far right of the orbit
-    const double a = tilt * kPi / 180.0;
-    const double t = 0.5;   // radians along the orbit from its right end, towards the far side
-    const double u = 31.0 * std::cos(t);
-    const double v = -11.0 * std::sin(t);
+    const OrbitPoint at = pointOnEllipse(cx, cy, 31.0, 11.0, tilt, 0.5);
     GlobeSpec moon;
     moon.diameter = 9.0;
-    moon.centreX = cx + u * std::cos(a) + v * std::sin(a);
-    moon.centreY = cy - u * std::sin(a) + v * std::cos(a);
+    moon.centreX = at.x;
+    moon.centreY = at.y;
     moon.lighting.gain = 1.2;
     moon.surface = [](const Vec3 &) {
         SurfaceSample s;

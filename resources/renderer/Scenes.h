@@ -23,4 +23,12 @@ enum class EllipseHalf { Far, Near, Whole };
 void drawEllipse(Canvas &canvas, double cx, double cy, double rx, double ry, double rotationDeg,
                  double width, const Vec3 &colour, double opacity, EllipseHalf half);
 
+// Where a moon rides on such an ellipse, `t` radians along it from its right end
+// (positive towards the far side).
+struct OrbitPoint {
+    double x;
+    double y;
+};
+OrbitPoint pointOnEllipse(double cx, double cy, double rx, double ry, double rotationDeg, double t);
+
 } // namespace render
