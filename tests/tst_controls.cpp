@@ -1,7 +1,9 @@
 // The toolkit's control classes: labels, pop-up menus, picture wells,
-// canvases, push buttons, text areas, fonts and edge locking.
+// canvases, push buttons, text areas, text fields' drawing, fonts and edge
+// locking.
 #include "toolkit/Controls.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/TextField.h"
 
 #include <QScopeGuard>
 #include <QScreen>
@@ -49,6 +51,8 @@ private slots:
 
     void pushButtonRaisesAction();
     void textAreaKeepsItsText();
+    void textFieldDrawsAsTheStyleDoes_data();
+    void textFieldDrawsAsTheStyleDoes();
     void designFontsIgnoreTheDesktopFont_data();
     void designFontsIgnoreTheDesktopFont();
     void lockEdgesKeepsMargins_data();
@@ -493,6 +497,84 @@ void TestControls::lockEdgesKeepsMargins()
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     parent.resize(300, 160);
     QCOMPARE(control.geometry(), after);
+}
+
+// ---- TextField drawing ----------------------------------------------------------
+
+namespace {
+
+// What a field's looks depend on, as words: "focus", "readonly", "disabled",
+// "dark", "wide", and "x" with a scale ("x2": drawn at twice the pixels).
+QImage drawnField(QLineEdit* field, QWidget* elsewhere, const QStringList& look)
+{
+    field->setReadOnly(look.contains(u"readonly"));
+    field->setEnabled(!look.contains(u"disabled"));
+    QPalette palette = QApplication::palette();
+    if (look.contains(u"dark")) {
+        palette.setColor(QPalette::Base, QColor(30, 30, 36));
+        palette.setColor(QPalette::Text, QColor(230, 230, 230));
+        palette.setColor(QPalette::Window, QColor(50, 50, 56));
+        palette.setColor(QPalette::Highlight, QColor(200, 120, 40));
+    }
+    field->setPalette(palette);
+    field->resize(look.contains(u"wide") ? QSize(141, 26) : QSize(97, 22));
+    if (look.contains(u"focus"))
+        field->setFocus();
+    else
+        elsewhere->setFocus();
+    qreal ratio = 1.0;
+    for (const QString& word : look)
+        if (word.startsWith(u'x'))
+            ratio = word.mid(1).toDouble();
+    QPixmap picture(field->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    field->render(&picture);
+    return picture.toImage();
+}
+
+} // namespace
+
+// A field keeps the picture of its frame between drawings; what it shows must
+// be what the style draws afresh, whatever state it was drawn in before.
+void TestControls::textFieldDrawsAsTheStyleDoes_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("now");
+    QTest::newRow("plain") << "" << "";
+    QTest::newRow("focus taken") << "" << "focus";
+    QTest::newRow("focus lost") << "focus" << "";
+    QTest::newRow("read-only") << "focus" << "focus readonly";
+    QTest::newRow("disabled") << "" << "disabled";
+    QTest::newRow("dark palette") << "" << "dark";
+    QTest::newRow("dark, focused") << "dark" << "dark focus";
+    QTest::newRow("resized") << "" << "wide";
+    QTest::newRow("twice the pixels") << "" << "x2";
+    QTest::newRow("back from twice the pixels") << "x2 focus" << "focus";
+    QTest::newRow("between pixels") << "" << "x1.5";
+}
+
+void TestControls::textFieldDrawsAsTheStyleDoes()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, now);
+    QWidget window;
+    auto* field = new tk::TextField(&window);
+    auto* plain = new QLineEdit(&window);
+    auto* elsewhere = new QPushButton(QStringLiteral("Elsewhere"), &window);
+    elsewhere->move(0, 60);
+    for (QLineEdit* f : {static_cast<QLineEdit*>(field), plain}) {
+        f->setFont(tk::systemFont());
+        f->setText(QStringLiteral("1234.5678"));
+    }
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const QStringList earlier = before.split(u' ', Qt::SkipEmptyParts);
+    const QStringList look = now.split(u' ', Qt::SkipEmptyParts);
+    drawnField(field, elsewhere, earlier);
+    QCOMPARE(drawnField(field, elsewhere, look), drawnField(plain, elsewhere, look));
 }
 
 QTEST_MAIN(TestControls)

@@ -1,5 +1,6 @@
 #include "toolkit/TextField.h"
 #include "toolkit/Controls.h"
+#include "toolkit/FieldStyle.h"
 #include "toolkit/Guard.h"
 
 namespace tk {
@@ -8,6 +9,7 @@ TextField::TextField(QWidget* parent)
     : QLineEdit(parent)
 {
     giveFont(this, systemFont());
+    setStyle(new FieldStyle(this));
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (showsStart_)
             setCursorPosition(0); // the view follows the cursor

@@ -1,0 +1,39 @@
+// The look of a text field, drawn once and kept: a field's frame and
+// background are the same picture from one keystroke to the next, and drawing
+// them (an antialiased rounded outline in most styles) costs more than the
+// text. Each field owns one; every other element is drawn by the
+// application's style as usual.
+#pragma once
+
+#include <QPixmap>
+#include <QProxyStyle>
+
+namespace tk {
+
+class FieldStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    explicit FieldStyle(QObject* owner);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    // What the panel's picture depends on.
+    struct Key {
+        QSize size;
+        qreal ratio = 0;
+        int state = 0;
+        int direction = 0;
+        int lineWidth = 0;
+        int midLineWidth = 0;
+        int features = 0;
+        qint64 palette = 0;
+        bool operator==(const Key&) const = default;
+    };
+
+    mutable Key key_;
+    mutable QPixmap panel_;
+};
+
+} // namespace tk
