@@ -85,29 +85,32 @@ double timeOnce(const std::function<void()>& step)
     return double(clock.nsecsElapsed()) / 1000.0;
 }
 
-// The time of a keystroke in a field, typing a digit and rubbing it out: the
-// mean over a batch of keystrokes, from the batch least disturbed by the rest
-// of the machine.
-double keystroke(QWidget* field, int batchCount)
+// Gives a field's window the keyboard and the field the focus.
+void focusField(QWidget* field)
 {
     QWidget* window = field->window();
     window->activateWindow();
     require(QTest::qWaitForWindowActive(window), "the field's window did not become active");
     field->setFocus();
     require(QTest::qWaitFor([field] { return field->hasFocus(); }, 2000), "the field took no focus");
-    auto typeSome = [field](int count) {
-        for (int i = 0; i < count; ++i) {
-            QTest::keyClick(field, i % 2 ? Qt::Key_Backspace : Qt::Key_7);
-            settle();
-        }
-    };
-    typeSome(10);
-    double best = 0;
-    for (int b = 0; b < batchCount; ++b) {
-        const double perKey = timeOnce([&] { typeSome(keystrokesPerBatch); }) / keystrokesPerBatch;
-        best = b == 0 ? perKey : std::min(best, perKey);
+}
+
+void typeKeys(QWidget* field, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(field, i % 2 ? Qt::Key_Backspace : Qt::Key_7);
+        settle();
     }
-    return best;
+}
+
+// The time of one keystroke in a field, typing a digit and rubbing it out:
+// the mean over one batch of keystrokes, after a few untimed ones that let the
+// field draw itself in its new state.
+double keystrokeBatch(QWidget* field)
+{
+    focusField(field);
+    typeKeys(field, 4);
+    return timeOnce([field] { typeKeys(field, keystrokesPerBatch); }) / keystrokesPerBatch;
 }
 
 // Another program holding a megabyte of text on the clipboard, for as long as
@@ -139,27 +142,28 @@ private:
     bool ok_ = false;
 };
 
-// Keystrokes with the clipboard free and held by another program in turn, so
-// that both see the same load on the machine; with a bare line edit of the same
-// process as well, its keystrokes are measured in turn with the others.
+// Keystrokes with the clipboard free and held by another program, in rounds,
+// so that both see the same load on the machine; with a bare line edit of the
+// same process as well, a batch of its keystrokes follows each batch of the
+// field's. Each figure is the batch least disturbed by the rest of the machine.
 void keystrokes(QWidget* field, QWidget* bareField = nullptr)
 {
-    constexpr int rounds = 4;
-    double free = 0, held = 0, bare = 0;
+    constexpr int rounds = 8;
+    constexpr int batchesPerRound = batches / rounds;
+    double free = 1e300, held = 1e300, bare = 1e300;
     bool heldMeasured = false;
     for (int round = 0; round < rounds; ++round) {
-        const double f = keystroke(field, batches / rounds);
-        free = round == 0 ? f : std::min(free, f);
-        if (bareField) {
-            const double b = keystroke(bareField, batches / rounds);
-            bare = round == 0 ? b : std::min(bare, b);
+        for (int b = 0; b < batchesPerRound; ++b) {
+            free = std::min(free, keystrokeBatch(field));
+            if (bareField)
+                bare = std::min(bare, keystrokeBatch(bareField));
         }
         ClipboardOwner owner;
-        if (owner.ok()) {
-            const double h = keystroke(field, batches / rounds);
-            held = heldMeasured ? std::min(held, h) : h;
-            heldMeasured = true;
-        }
+        if (!owner.ok())
+            continue;
+        for (int b = 0; b < batchesPerRound; ++b)
+            held = std::min(held, keystrokeBatch(field));
+        heldMeasured = true;
     }
     report("keystroke", free);
     if (bareField)
