@@ -3,8 +3,12 @@
 #include <QLocale>
 #include <QTest>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -26,6 +30,26 @@ QByteArray describe(double actual, double expected)
 }
 
 const QLocale english(QLocale::English, QLocale::UnitedStates);
+
+// A finite, nonzero value's exact decimal value in the toolkit's scientific
+// form ("1.5E+0"), from all 767 significant digits that any double can need.
+QString exactScientific(double value)
+{
+    char buffer[800];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 766);
+    const QString text = QString::fromLatin1(buffer, result.ptr - buffer);
+    const qsizetype e = text.indexOf(u'e');
+    QString mantissa = text.left(e);
+    while (mantissa.endsWith(u'0'))
+        mantissa.chop(1);
+    if (mantissa.endsWith(u'.'))
+        mantissa.chop(1);
+    const int exponent = text.mid(e + 1).toInt();
+    return mantissa + (exponent < 0 ? "E-" : "E+") + QString::number(std::abs(exponent));
+}
+
+// A scientific mask with more decimals than any double's exact value holds.
+const QString everyDigitMask = "0." + QString(800, u'#') + "E+0";
 
 } // namespace
 
@@ -55,6 +79,9 @@ private slots:
     void formatNumber();
     void formatNumberUsesTheLocaleSeparator_data();
     void formatNumberUsesTheLocaleSeparator();
+    void formatNumberKeepsEveryExactDigit_data();
+    void formatNumberKeepsEveryExactDigit();
+    void formatNumberKeepsEveryExactDigitOfAnyDouble();
 };
 
 void TestTextServices::textEquals_data()
@@ -408,6 +435,43 @@ void TestTextServices::formatNumberUsesTheLocaleSeparator()
     QFETCH(QString, expected);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QCOMPARE(tk::formatNumber(value, mask), expected);
+}
+
+// Only as many digits as a value's exact expansion can have are worked out;
+// none may be lost, at either end of the range of doubles.
+void TestTextServices::formatNumberKeepsEveryExactDigit_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("one and a half") << 1.5;
+    QTest::newRow("a tenth") << 0.1;
+    QTest::newRow("a third") << 1.0 / 3.0;
+    QTest::newRow("above 2^53") << 9007199254740993.0 * 3.0;
+    QTest::newRow("10^23") << 1e23;
+    QTest::newRow("largest") << std::numeric_limits<double>::max();
+    QTest::newRow("smallest normal") << std::numeric_limits<double>::min();
+    QTest::newRow("largest subnormal") << std::nextafter(std::numeric_limits<double>::min(), 0.0);
+    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("just under one") << std::nextafter(1.0, 0.0);
+    QTest::newRow("weight answer") << 7.0 * 0.0377 / 0.0002;
+    QTest::newRow("negative") << -2.0 / 7.0;
+}
+
+void TestTextServices::formatNumberKeepsEveryExactDigit()
+{
+    QFETCH(double, value);
+    QCOMPARE(tk::formatNumber(value, everyDigitMask), exactScientific(value));
+}
+
+void TestTextServices::formatNumberKeepsEveryExactDigitOfAnyDouble()
+{
+    std::mt19937_64 bits(20261216);
+    for (int i = 0; i < 4000; ++i) {
+        const double value = std::bit_cast<double>(bits());
+        if (!std::isfinite(value) || value == 0.0)
+            continue;
+        const QString expected = exactScientific(value);
+        QVERIFY2(tk::formatNumber(value, everyDigitMask) == expected, qPrintable(expected));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTextServices)

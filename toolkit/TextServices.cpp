@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace tk {
@@ -226,6 +227,21 @@ struct DecimalDigits {
 // Enough significant digits for the exact decimal value of every double.
 constexpr int exactSignificantDigits = 767;
 
+// An upper bound on the significant digits of a finite, nonzero magnitude's
+// exact decimal value. It is m x 2^e with a 53-bit integer m: for e >= 0 an
+// integer of at most (53 + e) log10(2) + 1 digits; for e < 0 the digits of
+// m x 5^-e, at most 53 log10(2) + (-e) log10(5) + 1. Asking for no more than
+// this keeps a value such as 1.5 from being written out to 767 digits.
+int significantDigitsBound(double magnitude)
+{
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent);
+    const int e = binaryExponent - 53; // magnitude = m x 2^e, m < 2^53
+    const double perBit = e >= 0 ? 0.30103 : 0.69898;
+    const int bound = 18 + static_cast<int>(std::ceil(perBit * std::abs(e)));
+    return std::min(bound, exactSignificantDigits);
+}
+
 DecimalDigits exactDigits(double value)
 {
     DecimalDigits result;
@@ -237,11 +253,12 @@ DecimalDigits exactDigits(double value)
     char buffer[exactSignificantDigits + 32];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                             std::chars_format::scientific,
-                                            exactSignificantDigits - 1);
+                                            significantDigitsBound(magnitude) - 1);
     if (error != std::errc())
         return result; // the buffer is large enough; treated as zero otherwise
-    const std::string text(buffer, end);
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     const auto e = text.find('e');
+    result.digits.reserve(e);
     for (std::size_t i = 0; i < e; ++i) {
         if (text[i] != '.')
             result.digits.push_back(text[i]);
