@@ -3,7 +3,9 @@
 // names the lists show.
 #include "app/Variables.h"
 #include "app/orbivox.h"
-#include "toolkit/TextServices.h"
+
+#include <QAnyStringView>
+#include <QUtf8StringView>
 
 #include <array>
 #include <initializer_list>
@@ -75,9 +77,11 @@ constexpr std::array<UnitForms, 10> unitForms{{
     {"metric carats", "carats métriques", "*metric carats"},
 }};
 
+// Compared as they stand, without making a copy of the form on every call:
+// every change of the weight page looks three names up.
 bool matches(const QString& text, const char* form)
 {
-    return form && tk::textEquals(text, QString::fromUtf8(form));
+    return form && QAnyStringView::compare(text, QUtf8StringView(form), Qt::CaseInsensitive) == 0;
 }
 
 // The English key of the table entry that has `text` among its forms. The forms

@@ -109,6 +109,8 @@ void TestAppCore::englishName_data()
     QTest::newRow("key keeps its case") << "io" << "io";
     QTest::newRow("capitals keep their case") << "EARTH" << "EARTH";
     QTest::newRow("french in capitals") << "LA TERRE" << "Earth";
+    QTest::newRow("accented capitals") << QString::fromUtf8("VÉNUS") << "Venus";
+    QTest::newRow("catalan in capitals") << QString::fromUtf8("CAL·LISTO") << "Callisto";
     QTest::newRow("accent counts") << "Venús" << "";
     QTest::newRow("separator") << "-" << "";
     QTest::newRow("empty") << "" << "";
