@@ -1,7 +1,11 @@
 // The interaction benchmarks of one subject, Orbivox or the bare program, run
 // in a process of their own on an X display. Each figure is printed as a line
 // "name value": times in microseconds, memory in kilobytes.
-//   bench_interaction orbivox|bare [cycles]
+//   bench_interaction orbivox|bare [cycles [window]]
+// With a window ("about", "readme", "credits", "weightmass", "yearlength",
+// "glossary"; "dialog" for the bare program), only that window's open/close
+// cycles run, so that several windows can be cycled at once in processes of
+// their own; without one, the timings run, then the cycles of every window.
 #include "BareWindow.h"
 
 #include "app/orbivox.h"
@@ -142,34 +146,47 @@ private:
     bool ok_ = false;
 };
 
-// Keystrokes with the clipboard free and held by another program, in rounds,
-// so that both see the same load on the machine; with a bare line edit of the
-// same process as well, a batch of its keystrokes follows each batch of the
-// field's. Each figure is the batch least disturbed by the rest of the machine.
+// Keystrokes with the clipboard free and held by another program, in short
+// rounds, so that both see the same load on the machine; with a bare line edit
+// of the same process as well, a batch of its keystrokes follows each batch of
+// the field's. Each time is the batch least disturbed by the rest of the
+// machine; each ratio is the median over the rounds of the ratio within a
+// round, whose batches ran close together.
 void keystrokes(QWidget* field, QWidget* bareField = nullptr)
 {
-    constexpr int rounds = 8;
-    constexpr int batchesPerRound = batches / rounds;
+    constexpr int rounds = 16;
+    constexpr int batchesPerRound = 3;
     double free = 1e300, held = 1e300, bare = 1e300;
-    bool heldMeasured = false;
+    std::vector<double> toBare, toFree;
     for (int round = 0; round < rounds; ++round) {
+        double roundFree = 1e300, roundBare = 1e300, roundHeld = 1e300;
         for (int b = 0; b < batchesPerRound; ++b) {
-            free = std::min(free, keystrokeBatch(field));
+            roundFree = std::min(roundFree, keystrokeBatch(field));
             if (bareField)
-                bare = std::min(bare, keystrokeBatch(bareField));
+                roundBare = std::min(roundBare, keystrokeBatch(bareField));
+        }
+        free = std::min(free, roundFree);
+        if (bareField) {
+            bare = std::min(bare, roundBare);
+            toBare.push_back(roundFree / roundBare);
         }
         ClipboardOwner owner;
         if (!owner.ok())
             continue;
         for (int b = 0; b < batchesPerRound; ++b)
-            held = std::min(held, keystrokeBatch(field));
-        heldMeasured = true;
+            roundHeld = std::min(roundHeld, keystrokeBatch(field));
+        held = std::min(held, roundHeld);
+        toFree.push_back(roundHeld / roundFree);
     }
     report("keystroke", free);
-    if (bareField)
+    if (bareField) {
         report("keystroke_bare_alongside", bare);
-    if (heldMeasured)
+        report("keystroke_to_bare", median(toBare));
+    }
+    if (!toFree.empty()) {
         report("keystroke_clipboard_1mb", held);
+        report("keystroke_clipboard_to_free", median(toFree));
+    }
 }
 
 // Heap in use, in bytes.
@@ -209,11 +226,30 @@ void openCloseCycles(const char* name, int cycles, const std::function<QWidget*(
 
 // ---- the bare program --------------------------------------------------------------
 
-void benchBare(int cycles)
+// The bare dialog's open/close cycles.
+void bareDialogCycles(int cycles)
+{
+    openCloseCycles("dialog", cycles, [] {
+        auto* dialog = new QDialog;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        auto* layout = new QVBoxLayout(dialog);
+        layout->addWidget(new QLabel(QStringLiteral("A few lines of text\nin a plain dialog.")));
+        layout->addWidget(new QPushButton(QStringLiteral("Okay")));
+        dialog->show();
+        return dialog;
+    });
+}
+
+void benchBare(int cycles, const QString& onlyWindow)
 {
     BareWindow window;
     window.show();
     require(QTest::qWaitForWindowExposed(&window), "the window was not shown");
+    if (!onlyWindow.isEmpty()) {
+        require(onlyWindow == QLatin1String("dialog"), "the bare program's only window to cycle is \"dialog\"");
+        bareDialogCycles(cycles);
+        return;
+    }
     window.activateWindow();
     require(QTest::qWaitForWindowActive(&window), "the window did not become active");
 
@@ -233,15 +269,7 @@ void benchBare(int cycles)
         drops.push_back(timeOnce([&] { window.showDropped(i % 32); }));
     report("drop", median(drops));
 
-    openCloseCycles("dialog", cycles, [] {
-        auto* dialog = new QDialog;
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        auto* layout = new QVBoxLayout(dialog);
-        layout->addWidget(new QLabel(QStringLiteral("A few lines of text\nin a plain dialog.")));
-        layout->addWidget(new QPushButton(QStringLiteral("Okay")));
-        dialog->show();
-        return dialog;
-    });
+    bareDialogCycles(cycles);
 }
 
 // ---- Orbivox -----------------------------------------------------------------------
@@ -255,13 +283,41 @@ MainWindow* openMainWindow()
     return w;
 }
 
-void benchOrbivox(int cycles)
+// The open/close cycles of Orbivox's windows, by the names the command line uses.
+using WindowOpener = QWidget* (*)();
+const std::pair<const char*, WindowOpener> orbivoxWindows[] = {
+    {"about", [] { return static_cast<QWidget*>(instance::AboutDialog()); }},
+    {"readme", [] { return static_cast<QWidget*>(instance::ReadMeWindow()); }},
+    {"credits", [] { return static_cast<QWidget*>(instance::CreditsWindow()); }},
+    {"weightmass", [] { return static_cast<QWidget*>(instance::WeightMassDialog()); }},
+    {"yearlength", [] { return static_cast<QWidget*>(instance::YearLengthDialog()); }},
+    {"glossary", [] { return static_cast<QWidget*>(instance::DatasetDefinitionsDialog()); }},
+};
+
+void orbivoxCycles(int cycles, const QString& onlyWindow)
+{
+    bool found = false;
+    for (const auto& [name, open] : orbivoxWindows) {
+        if (!onlyWindow.isEmpty() && onlyWindow != QLatin1String(name))
+            continue;
+        found = true;
+        openCloseCycles(name, cycles, open);
+    }
+    require(found, "no such window to cycle");
+}
+
+void benchOrbivox(int cycles, const QString& onlyWindow)
 {
     tk::setMessageResponder([](const QString&) {});
     tk::setQuitOnLastWindowClosed(false);
     std::unique_ptr<orbivox> app(createApplication());
     app->runOpenSteps();
     MainWindow* w = openMainWindow();
+    if (!onlyWindow.isEmpty()) {
+        orbivoxCycles(cycles, onlyWindow);
+        tk::setMessageResponder({});
+        return;
+    }
     w->activateWindow();
     require(QTest::qWaitForWindowActive(w), "the main window did not become active");
 
@@ -315,12 +371,7 @@ void benchOrbivox(int cycles)
     }
     report("drop", median(drops));
 
-    openCloseCycles("about", cycles, [] { return instance::AboutDialog(); });
-    openCloseCycles("readme", cycles, [] { return instance::ReadMeWindow(); });
-    openCloseCycles("credits", cycles, [] { return instance::CreditsWindow(); });
-    openCloseCycles("weightmass", cycles, [] { return instance::WeightMassDialog(); });
-    openCloseCycles("yearlength", cycles, [] { return instance::YearLengthDialog(); });
-    openCloseCycles("glossary", cycles, [] { return instance::DatasetDefinitionsDialog(); });
+    orbivoxCycles(cycles, {});
 
     tk::setMessageResponder({});
 }
@@ -344,12 +395,13 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(ORBIVOX_VERSION));
     const QString subject = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const int cycles = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
+    const QString onlyWindow = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     if (subject == QLatin1String("bare"))
-        benchBare(cycles);
+        benchBare(cycles, onlyWindow);
     else if (subject == QLatin1String("orbivox"))
-        benchOrbivox(cycles);
+        benchOrbivox(cycles, onlyWindow);
     else {
-        std::fprintf(stderr, "usage: bench_interaction orbivox|bare [cycles]\n");
+        std::fprintf(stderr, "usage: bench_interaction orbivox|bare [cycles [window]]\n");
         return 2;
     }
     return 0;

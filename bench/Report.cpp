@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,20 +70,45 @@ std::optional<double> startUp(const QString& path, const QStringList& arguments,
     return double(line.mid(5).toLongLong() - start) / 1e6;
 }
 
-// The figures one run of the interaction benchmark printed.
-QHash<QString, double> interaction(const QString& subject, int cycles)
+// The figures a finished run of the interaction benchmark printed, added to figures.
+void readFigures(QProcess& p, QHash<QString, double>& figures)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(program("bench_interaction"), {subject, QString::number(cycles)});
-    QHash<QString, double> figures;
     if (!p.waitForFinished(600000))
-        return figures;
+        return;
     for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> parts = line.trimmed().split(' ');
         if (parts.size() == 2)
             figures.insert(QString::fromLatin1(parts.at(0)), parts.at(1).toDouble());
     }
+}
+
+// The figures of one run of the interaction benchmark's timings.
+QHash<QString, double> interaction(const QString& subject)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(program("bench_interaction"), {subject, QStringLiteral("0")});
+    QHash<QString, double> figures;
+    readFigures(p, figures);
+    return figures;
+}
+
+// The open/close cycles of every window, Orbivox's and the bare dialog, all
+// at once, each window in a process of its own: the heap each grows by does
+// not depend on the load, and the times of a cycle are only shown, measured
+// under the same load for Orbivox's windows and the bare dialog.
+QHash<QString, double> windowCycles(const std::vector<std::pair<QString, QString>>& windows, int cycles)
+{
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (const auto& [subject, window] : windows) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(program("bench_interaction"), {subject, QString::number(cycles), window});
+        runs.push_back(std::move(p));
+    }
+    QHash<QString, double> figures;
+    for (auto& p : runs)
+        readFigures(*p, figures);
     return figures;
 }
 
@@ -189,29 +216,35 @@ int main(int argc, char** argv)
         rows.push_back(row);
     }
 
-    // Interactions: two runs of each subject in turn; only the first Orbivox run
-    // does the thousand open/close cycles of each window.
+    // Interactions: two runs of each subject in turn.
     std::vector<QHash<QString, double>> bare, ours;
-    bare.push_back(interaction(QStringLiteral("bare"), 1000));
-    ours.push_back(interaction(QStringLiteral("orbivox"), 1000));
-    ours.push_back(interaction(QStringLiteral("orbivox"), 0));
-    bare.push_back(interaction(QStringLiteral("bare"), 0));
+    bare.push_back(interaction(QStringLiteral("bare")));
+    ours.push_back(interaction(QStringLiteral("orbivox")));
+    ours.push_back(interaction(QStringLiteral("orbivox")));
+    bare.push_back(interaction(QStringLiteral("bare")));
     auto ourFigure = [&](const char* name) { return figure(ours, QString::fromLatin1(name)); };
     auto bareFigure = [&](const char* name) { return figure(bare, QString::fromLatin1(name)); };
     const QString us = QStringLiteral("µs");
     const std::optional<double> frame = 16000.0;
 
+    // Keystrokes: the times shown are the least of the runs; the ratios are
+    // those of batches that ran close together, the median of the runs'.
     const auto ourKeystroke = least(ours, QStringLiteral("keystroke"));
-    // The bare line edit measured in turn with the weight field, in the same
-    // process, sees the same load; a bare program of its own is the fallback.
-    auto bareKeystroke = least(ours, QStringLiteral("keystroke_bare_alongside"));
-    if (!bareKeystroke)
-        bareKeystroke = least(bare, QStringLiteral("keystroke"));
-    rows.push_back({QStringLiteral("keystroke in the weight field"), ourKeystroke, bareKeystroke, us,
-                    QStringLiteral("bare line edit"), QStringLiteral("≤ 1.3x"), 1.3});
-    rows.push_back({QStringLiteral("keystroke, 1 MB held on the clipboard by xclip"),
-                    least(ours, QStringLiteral("keystroke_clipboard_1mb")), ourKeystroke, us,
-                    QStringLiteral("same, clipboard not held"), QStringLiteral("within 10 %"), 1.1, true});
+    Row keystrokeRow{QStringLiteral("keystroke in the weight field"), ourKeystroke,
+                     least(ours, QStringLiteral("keystroke_bare_alongside")), us,
+                     QStringLiteral("bare line edit"), QStringLiteral("≤ 1.3x"), 1.3};
+    keystrokeRow.ratio = ourFigure("keystroke_to_bare");
+    if (!keystrokeRow.baseline) {
+        // a bare program of its own is the fallback
+        keystrokeRow.baseline = least(bare, QStringLiteral("keystroke"));
+        keystrokeRow.ratio = std::nullopt;
+    }
+    rows.push_back(keystrokeRow);
+    Row clipboardRow{QStringLiteral("keystroke, 1 MB held on the clipboard by xclip"),
+                     least(ours, QStringLiteral("keystroke_clipboard_1mb")), ourKeystroke, us,
+                     QStringLiteral("same, clipboard not held"), QStringLiteral("within 10 %"), 1.1, true};
+    clipboardRow.ratio = ourFigure("keystroke_clipboard_to_free");
+    rows.push_back(clipboardRow);
     rows.push_back({QStringLiteral("first switch to the size page"), ourFigure("first_size_switch"), bareFigure("page_switch"), us,
                     QStringLiteral("bare tab switch"), QStringLiteral("≤ 5x"), 5.0});
     rows.push_back({QStringLiteral("first switch to the size page"), ourFigure("first_size_switch"), frame, us,
@@ -229,13 +262,17 @@ int main(int argc, char** argv)
     const char* windows[][2] = {{"about", "about box"},        {"readme", "read-me window"},
                                 {"credits", "image credits"},  {"weightmass", "weight and mass window"},
                                 {"yearlength", "year lengths window"}, {"glossary", "glossary window"}};
+    std::vector<std::pair<QString, QString>> toCycle{{QStringLiteral("bare"), QStringLiteral("dialog")}};
+    for (const auto& w : windows)
+        toCycle.emplace_back(QStringLiteral("orbivox"), QString::fromLatin1(w[0]));
+    const std::vector<QHash<QString, double>> cycled{windowCycles(toCycle, 1000)};
     for (const auto& w : windows) {
         const QString key = QString::fromLatin1(w[0]);
         rows.push_back({QStringLiteral("heap growth, 1,000 cycles of the %1").arg(QLatin1String(w[1])),
-                        figure({ours.front()}, QStringLiteral("growth_") + key), megabyte, QStringLiteral("KB"),
+                        figure(cycled, QStringLiteral("growth_") + key), megabyte, QStringLiteral("KB"),
                         QStringLiteral("budget"), QStringLiteral("< 1 MB"), 1.0});
         rows.push_back({QStringLiteral("open and close the %1").arg(QLatin1String(w[1])),
-                        figure({ours.front()}, QStringLiteral("cycle_") + key), bareFigure("cycle_dialog"), us,
+                        figure(cycled, QStringLiteral("cycle_") + key), figure(cycled, QStringLiteral("cycle_dialog")), us,
                         QStringLiteral("bare dialog"), QStringLiteral("–"), 0});
     }
     printRows(rows);
