@@ -4,7 +4,7 @@
 // Its members are defined in several files: MainWindow.cpp (design, menu items,
 // accessor), MainWindowControls.cpp (controls, accessors, wiring), OpenStep.cpp
 // (open step and page switching), WeightPage.cpp, YearPage.cpp, TravelPage.cpp
-// (the computing pages), PictureWells.cpp (their pictures' clicks),
+// (the computing pages), PictureWells.cpp (their pictures and their clicks),
 // ExplanationPlacing.cpp (the explanation windows), and SmallPlanets.cpp (the
 // size page's icons and boxes).
 #pragma once
@@ -207,6 +207,8 @@ protected:
 
 private:
     tk::MenuItem* menuItem(const char* name) const;
+    // Shows a catalogue picture in a page's well, decoded when first drawn.
+    static void showPicture(tk::PictureWell* well, const QString& pictureName);
 };
 
 namespace instance {

@@ -1,9 +1,13 @@
-// The picture on the weight, year and travel pages opens the image credits
-// when clicked: its well asks for the mouse-up, and the mouse-up shows the
-// credits window. The three wells behave alike.
+// The picture on the weight, year and travel pages: a catalogue picture,
+// decoded only when its page is first shown, so that the pages not shown at
+// start cost no decoding. Clicked, it opens the image credits: its well asks
+// for the mouse-up, and the mouse-up shows the credits window. The three wells
+// behave alike.
 #include "mainwindow/MainWindow.h"
 
+#include "app/Pictures.h"
 #include "infowindows/TextWindows.h"
+#include "toolkit/Controls.h"
 
 namespace {
 
@@ -18,6 +22,11 @@ void showImageCredits()
 }
 
 } // namespace
+
+void MainWindow::showPicture(tk::PictureWell* well, const QString& pictureName)
+{
+    well->setImageSource([pictureName] { return pictureNamed(pictureName); });
+}
 
 bool MainWindow::ImageWell1_MouseDown(tk::PictureWell*, int, int) { return askForMouseUp(); }
 void MainWindow::ImageWell1_MouseUp(tk::PictureWell*, int, int) { showImageCredits(); }

@@ -5,7 +5,6 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "app/Pictures.h"
 #include "app/Variables.h"
 #include "app/orbivox.h"
 #include "conversions/NumberMasks.h"
@@ -24,7 +23,7 @@ double MainWindow::getDistance(const QString& destinationName)
 void MainWindow::DisplayplanetandDistance(const QString& englishName)
 {
     const conv::Destination& target = conv::destinationToShow(englishName);
-    travelImagewell()->setImage(pictureNamed(target.pictureName.toString()));
+    showPicture(travelImagewell(), target.pictureName.toString());
     travelImagewell()->setAccessibleName(App()->getLocalName(target.name.toString()));
     planetDistanceFromEarthStatic()->setText(distanceConversion(target.kilometres));
 }

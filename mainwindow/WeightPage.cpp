@@ -5,7 +5,6 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "app/Pictures.h"
 #include "app/orbivox.h"
 #include "conversions/NumberMasks.h"
 #include "conversions/WeightConversion.h"
@@ -32,7 +31,7 @@ void MainWindow::showPlanetDescription()
 {
     const QString shownName = PlanetPopup()->Text();
     const conv::WorldDisplay shown = conv::worldDisplay(App()->getEnglishName(shownName));
-    ImageWell1()->setImage(pictureNamed(shown.pictureName.toString()));
+    showPicture(ImageWell1(), shown.pictureName.toString());
     // named by the world it shows: a name without an entry shows the Earth
     ImageWell1()->setAccessibleName(shown.description ? shownName : App()->getLocalName(QStringLiteral("Earth")));
     // A world without an entry leaves the earlier description standing.

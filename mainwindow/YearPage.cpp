@@ -4,7 +4,6 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "app/Pictures.h"
 #include "app/orbivox.h"
 #include "conversions/NumberMasks.h"
 #include "conversions/YearConversion.h"
@@ -16,7 +15,7 @@ void MainWindow::showYearPanePlanet()
 {
     // With no row chosen the picture and the data sheet keep what they show.
     if (const conv::YearPlanet* planet = conv::yearPlanet(PopupAdjectives()->ListIndex())) {
-        yearImagewell()->setImage(pictureNamed(planet->pictureName.toString()));
+        showPicture(yearImagewell(), planet->pictureName.toString());
         yearImagewell()->setAccessibleName(App()->getLocalName(planet->planet.toString()));
         yearDataField()->setText(planet->dataSheet.toString());
     }

@@ -41,6 +41,8 @@ private slots:
 
     void pictureWellPlacesItsPicture_data();
     void pictureWellPlacesItsPicture();
+    void pictureWellLoadsItsSourceWhenFirstNeeded_data();
+    void pictureWellLoadsItsSourceWhenFirstNeeded();
     void mouseUpFollowsOnlyAClaimedMouseDown_data();
     void mouseUpFollowsOnlyAClaimedMouseDown();
     void escapingErrorIsReportedAndClaimsNothing();
@@ -266,6 +268,52 @@ void TestControls::pictureWellPlacesItsPicture()
         QVERIFY(drawn.pixel(shown.center().x(), shown.top() - 1) != red);
     if (shown.bottom() < 154)
         QVERIFY(drawn.pixel(shown.center().x(), shown.bottom() + 2) != red);
+}
+
+// A picture given by its source is loaded once, when the well is first drawn
+// or asked for it, and not while the well stays hidden; a picture set later
+// replaces a source not loaded yet.
+void TestControls::pictureWellLoadsItsSourceWhenFirstNeeded_data()
+{
+    QTest::addColumn<QString>("firstNeed");
+    QTest::newRow("drawn") << "drawn";
+    QTest::newRow("asked for") << "asked";
+    QTest::newRow("replaced before use") << "replaced";
+}
+
+void TestControls::pictureWellLoadsItsSourceWhenFirstNeeded()
+{
+    QFETCH(QString, firstNeed);
+    // a window showing one page, the well on another page, hidden as a tab is
+    QWidget window;
+    window.resize(200, 200);
+    new QLabel(QStringLiteral("the page shown"), &window);
+    auto* hiddenPage = new QWidget(&window);
+    hiddenPage->resize(200, 200);
+    hiddenPage->hide();
+    auto* well = new tk::PictureWell(hiddenPage);
+    well->resize(155, 155);
+    int loads = 0;
+    well->setImageSource([&loads] {
+        ++loads;
+        return solid(40, 30, Qt::red);
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QCOMPARE(loads, 0);
+
+    QImage expected = solid(40, 30, Qt::red);
+    if (firstNeed == u"drawn") {
+        const QImage drawn = well->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(drawn.pixel(77, 77), red);
+    } else if (firstNeed == u"replaced") {
+        expected = solid(20, 10, Qt::blue);
+        well->setImage(expected);
+    }
+    QCOMPARE(well->Image(), expected);
+    QCOMPARE(well->Image(), expected);
+    QCOMPARE(loads, firstNeed == u"replaced" ? 0 : 1);
 }
 
 void TestControls::mouseUpFollowsOnlyAClaimedMouseDown_data()

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <utility>
 #include <algorithm>
 
 namespace tk {
@@ -274,23 +275,41 @@ PictureWell::PictureWell(QWidget* parent)
 
 void PictureWell::setImage(const QImage& image)
 {
+    source_ = {};
     image_ = image;
     update();
 }
 
+void PictureWell::setImageSource(std::function<QImage()> source)
+{
+    source_ = std::move(source);
+    image_ = QImage();
+    update();
+}
+
+QImage PictureWell::Image() const
+{
+    if (source_) {
+        const std::function<QImage()> source = std::exchange(source_, {});
+        image_ = source();
+    }
+    return image_;
+}
+
 void PictureWell::paintEvent(QPaintEvent*)
 {
-    if (image_.isNull())
+    const QImage picture = Image();
+    if (picture.isNull())
         return;
     // Sizes count in design pixels: a picture of device pixel ratio 2 is drawn
     // at half its pixel size, so on a screen of that ratio it shows pixel for pixel.
-    QSize shown = image_.deviceIndependentSize().toSize();
+    QSize shown = picture.deviceIndependentSize().toSize();
     if (shown.width() > width() || shown.height() > height())
         shown.scale(size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, image_);
+    painter.drawImage(target, picture);
 }
 
 void PictureWell::mousePressEvent(QMouseEvent* event)

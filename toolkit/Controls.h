@@ -86,7 +86,11 @@ public:
     explicit PictureWell(QWidget* parent = nullptr);
     // Shown centred, scaled down only when larger than the well.
     void setImage(const QImage& image);
-    QImage Image() const { return image_; }
+    // A picture given by the means of loading it, which runs when the well is
+    // first drawn or asked for its picture: a well on a page not shown yet
+    // costs no decoding.
+    void setImageSource(std::function<QImage()> source);
+    QImage Image() const;
     // A true result of onMouseDown asks for the matching onMouseUp.
     std::function<bool(int x, int y)> onMouseDown;
     std::function<void(int x, int y)> onMouseUp;
@@ -97,7 +101,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage image_;
+    mutable QImage image_;
+    mutable std::function<QImage()> source_;
     MouseUpGate mouseGate_;
 };
 
