@@ -181,7 +181,7 @@ void printRows(const std::vector<Row>& rows)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 11;
+    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
     std::vector<Row> rows;
 
     // Start-up: the two programs in turn, the order swapped every round, after
