@@ -149,17 +149,21 @@ private:
 // Keystrokes with the clipboard free and held by another program, in short
 // rounds, so that both see the same load on the machine; with a bare line edit
 // of the same process as well, a batch of its keystrokes follows each batch of
-// the field's. Each time is the batch least disturbed by the rest of the
-// machine; each ratio is the median over the rounds of the ratio within a
-// round, whose batches ran close together.
+// the field's. A round times a few batches with the clipboard free, then
+// another program takes the clipboard and a few batches are timed again; each
+// phase begins with an untimed batch, which lets the program take in the
+// change of the clipboard's owner. Each time is the batch least disturbed by
+// the rest of the machine; each ratio is the median over the rounds of the
+// ratio within a round, whose batches ran close together.
 void keystrokes(QWidget* field, QWidget* bareField = nullptr)
 {
-    constexpr int rounds = 16;
-    constexpr int batchesPerRound = 3;
+    constexpr int rounds = 24;
+    constexpr int batchesPerRound = 2;
     double free = 1e300, held = 1e300, bare = 1e300;
     std::vector<double> toBare, toFree;
     for (int round = 0; round < rounds; ++round) {
         double roundFree = 1e300, roundBare = 1e300, roundHeld = 1e300;
+        keystrokeBatch(field);
         for (int b = 0; b < batchesPerRound; ++b) {
             roundFree = std::min(roundFree, keystrokeBatch(field));
             if (bareField)
@@ -173,6 +177,7 @@ void keystrokes(QWidget* field, QWidget* bareField = nullptr)
         ClipboardOwner owner;
         if (!owner.ok())
             continue;
+        keystrokeBatch(field);
         for (int b = 0; b < batchesPerRound; ++b)
             roundHeld = std::min(roundHeld, keystrokeBatch(field));
         held = std::min(held, roundHeld);
