@@ -55,6 +55,7 @@ private slots:
     void textAreaKeepsItsText();
     void textFieldDrawsAsTheStyleDoes_data();
     void textFieldDrawsAsTheStyleDoes();
+    void textFieldKeepsNoFrameUnderOtherStyles();
     void designFontsIgnoreTheDesktopFont_data();
     void designFontsIgnoreTheDesktopFont();
     void lockEdgesKeepsMargins_data();
@@ -623,6 +624,20 @@ void TestControls::textFieldDrawsAsTheStyleDoes()
     const QStringList look = now.split(u' ', Qt::SkipEmptyParts);
     drawnField(field, elsewhere, earlier);
     QCOMPARE(drawnField(field, elsewhere, look), drawnField(plain, elsewhere, look));
+}
+
+// Under a style other than Fusion (which may animate a field's frame), a
+// field is drawn by the application's style itself.
+void TestControls::textFieldKeepsNoFrameUnderOtherStyles()
+{
+    tk::TextField fusionField;
+    QVERIFY(fusionField.style() != QApplication::style());
+
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("Windows"));
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+    tk::TextField field;
+    QCOMPARE(field.style(), QApplication::style());
 }
 
 QTEST_MAIN(TestControls)

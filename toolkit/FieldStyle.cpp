@@ -31,6 +31,11 @@ qreal pixelScale(const QPainter* painter, const QRect& rect)
 
 } // namespace
 
+bool FieldStyle::keepsFramesOf(const QStyle* style)
+{
+    return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
 FieldStyle::FieldStyle(QObject* owner)
     : QProxyStyle(QApplication::style()->name())
 {

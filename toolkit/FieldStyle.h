@@ -1,8 +1,10 @@
 // The look of a text field, drawn once and kept: a field's frame and
 // background are the same picture from one keystroke to the next, and drawing
-// them (an antialiased rounded outline in most styles) costs more than the
-// text. Each field owns one; every other element is drawn by the
-// application's style as usual.
+// them (an antialiased rounded outline) costs more than the text. Each field
+// owns one; every other element is drawn by the application's style as usual.
+// Only styles that draw a field's frame the same for the same state are kept
+// this way: several desktop styles animate the frame as a field takes the
+// focus, and a kept picture would stop such an animation half-way.
 #pragma once
 
 #include <QPixmap>
@@ -14,6 +16,10 @@ class FieldStyle : public QProxyStyle {
     Q_OBJECT
 public:
     explicit FieldStyle(QObject* owner);
+
+    // Whether fields drawn by this style can keep their frames: Qt's Fusion,
+    // the style of desktops without a style of their own.
+    static bool keepsFramesOf(const QStyle* style);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;

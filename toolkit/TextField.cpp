@@ -9,7 +9,8 @@ TextField::TextField(QWidget* parent)
     : QLineEdit(parent)
 {
     giveFont(this, systemFont());
-    setStyle(new FieldStyle(this));
+    if (FieldStyle::keepsFramesOf(style()))
+        setStyle(new FieldStyle(this));
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (showsStart_)
             setCursorPosition(0); // the view follows the cursor
