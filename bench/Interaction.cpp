@@ -47,7 +47,6 @@
 namespace {
 
 constexpr int keystrokesPerBatch = 20;
-constexpr int batches = 40;
 constexpr int warmUpCycles = 10;
 
 void report(const char* name, double value)
@@ -147,15 +146,15 @@ private:
 };
 
 // Keystrokes with the clipboard free and held by another program, in short
-// rounds, so that both see the same load on the machine; with a bare line edit
-// of the same process as well, a batch of its keystrokes follows each batch of
-// the field's. A round times a few batches with the clipboard free, then
+// rounds, so that both see the same load on the machine; a batch of a bare
+// line edit's keystrokes, in a window of the same process, follows each batch
+// of the field's. A round times a few batches with the clipboard free, then
 // another program takes the clipboard and a few batches are timed again; each
 // phase begins with an untimed batch, which lets the program take in the
 // change of the clipboard's owner. Each time is the batch least disturbed by
 // the rest of the machine; each ratio is the median over the rounds of the
 // ratio within a round, whose batches ran close together.
-void keystrokes(QWidget* field, QWidget* bareField = nullptr)
+void keystrokes(QWidget* field, QWidget* bareField)
 {
     constexpr int rounds = 24;
     constexpr int batchesPerRound = 2;
@@ -166,14 +165,11 @@ void keystrokes(QWidget* field, QWidget* bareField = nullptr)
         keystrokeBatch(field);
         for (int b = 0; b < batchesPerRound; ++b) {
             roundFree = std::min(roundFree, keystrokeBatch(field));
-            if (bareField)
-                roundBare = std::min(roundBare, keystrokeBatch(bareField));
+            roundBare = std::min(roundBare, keystrokeBatch(bareField));
         }
         free = std::min(free, roundFree);
-        if (bareField) {
-            bare = std::min(bare, roundBare);
-            toBare.push_back(roundFree / roundBare);
-        }
+        bare = std::min(bare, roundBare);
+        toBare.push_back(roundFree / roundBare);
         ClipboardOwner owner;
         if (!owner.ok())
             continue;
@@ -184,10 +180,8 @@ void keystrokes(QWidget* field, QWidget* bareField = nullptr)
         toFree.push_back(roundHeld / roundFree);
     }
     report("keystroke", free);
-    if (bareField) {
-        report("keystroke_bare_alongside", bare);
-        report("keystroke_to_bare", median(toBare));
-    }
+    report("keystroke_bare_alongside", bare);
+    report("keystroke_to_bare", median(toBare));
     if (!toFree.empty()) {
         report("keystroke_clipboard_1mb", held);
         report("keystroke_clipboard_to_free", median(toFree));
@@ -257,8 +251,6 @@ void benchBare(int cycles, const QString& onlyWindow)
     }
     window.activateWindow();
     require(QTest::qWaitForWindowActive(&window), "the window did not become active");
-
-    keystrokes(window.field());
 
     // A tab switch: to each page in turn.
     std::vector<double> switches;

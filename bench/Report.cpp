@@ -234,11 +234,6 @@ int main(int argc, char** argv)
                      least(ours, QStringLiteral("keystroke_bare_alongside")), us,
                      QStringLiteral("bare line edit"), QStringLiteral("≤ 1.3x"), 1.3};
     keystrokeRow.ratio = ourFigure("keystroke_to_bare");
-    if (!keystrokeRow.baseline) {
-        // a bare program of its own is the fallback
-        keystrokeRow.baseline = least(bare, QStringLiteral("keystroke"));
-        keystrokeRow.ratio = std::nullopt;
-    }
     rows.push_back(keystrokeRow);
     Row clipboardRow{QStringLiteral("keystroke, 1 MB held on the clipboard by xclip"),
                      least(ours, QStringLiteral("keystroke_clipboard_1mb")), ourKeystroke, us,
