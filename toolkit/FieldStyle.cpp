@@ -55,7 +55,7 @@ void FieldStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     }
     const Key key{option->rect.size(), ratio, int(option->state), int(option->direction),
                   frame->lineWidth, frame->midLineWidth, int(frame->features), option->palette.cacheKey()};
-    if (panel_.isNull() || !(key == key_)) {
+    if (panel_.isNull() || key != key_) {
         QPixmap picture(option->rect.size() * ratio);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
