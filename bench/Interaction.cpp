@@ -156,7 +156,7 @@ private:
 // ratio within a round, whose batches ran close together.
 void keystrokes(QWidget* field, QWidget* bareField)
 {
-    constexpr int rounds = 24;
+    constexpr int rounds = 32;
     constexpr int batchesPerRound = 2;
     double free = 1e300, held = 1e300, bare = 1e300;
     std::vector<double> toBare, toFree;

@@ -216,19 +216,16 @@ int main(int argc, char** argv)
         rows.push_back(row);
     }
 
-    // Interactions: two runs of each subject in turn.
-    std::vector<QHash<QString, double>> bare, ours;
-    bare.push_back(interaction(QStringLiteral("bare")));
-    ours.push_back(interaction(QStringLiteral("orbivox")));
-    ours.push_back(interaction(QStringLiteral("orbivox")));
-    bare.push_back(interaction(QStringLiteral("bare")));
+    // Interactions: one run of each subject, each figure already the median
+    // or the best of many within its run.
+    const std::vector<QHash<QString, double>> bare{interaction(QStringLiteral("bare"))};
+    const std::vector<QHash<QString, double>> ours{interaction(QStringLiteral("orbivox"))};
     auto ourFigure = [&](const char* name) { return figure(ours, QString::fromLatin1(name)); };
     auto bareFigure = [&](const char* name) { return figure(bare, QString::fromLatin1(name)); };
     const QString us = QStringLiteral("µs");
     const std::optional<double> frame = 16000.0;
 
-    // Keystrokes: the times shown are the least of the runs; the ratios are
-    // those of batches that ran close together, the median of the runs'.
+    // Keystrokes: the ratios are those of batches that ran close together.
     const auto ourKeystroke = least(ours, QStringLiteral("keystroke"));
     Row keystrokeRow{QStringLiteral("keystroke in the weight field"), ourKeystroke,
                      least(ours, QStringLiteral("keystroke_bare_alongside")), us,
