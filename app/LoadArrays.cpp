@@ -56,21 +56,20 @@ QString travellerText()
 // Entry first + i - 1 of a fixed list receives field i, for every field.
 void fillFixed(QStringList& list, int first, const QString& text, const QString& separator)
 {
-    const int n = tk::countFields(text, separator);
-    for (int i = 1; i <= n; ++i) {
-        const int index = first + i - 1;
+    const QStringList fields = tk::allFields(text, separator);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const qsizetype index = first + i;
         if (index < 0 || index >= list.size())
             throw std::out_of_range("more fields than the list holds");
-        list[index] = tk::nthField(text, separator, i);
+        list[index] = fields.at(i);
     }
 }
 
 // Fields 0 to n are appended: field 0 is the empty entry 0.
 void appendFields(QStringList& list, const QString& text, const QString& separator)
 {
-    const int n = tk::countFields(text, separator);
-    for (int i = 0; i <= n; ++i)
-        list.append(tk::nthField(text, separator, i));
+    list.append(QString());
+    list.append(tk::allFields(text, separator));
 }
 
 } // namespace

@@ -152,6 +152,7 @@ void TestTextServices::fields()
         QCOMPARE(tk::nthField(text, separator, i), fieldsFrom0.at(i));
     QCOMPARE(tk::nthField(text, separator, -1), QString());
     QCOMPARE(tk::nthField(text, separator, std::numeric_limits<int>::max()), QString());
+    QCOMPARE(tk::allFields(text, separator), fieldsFrom0.mid(1, count));
 }
 
 // A comparison label holds lines joined by the line end; its radius is a

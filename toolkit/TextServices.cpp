@@ -48,6 +48,11 @@ int countFields(const QString& text, const QString& separator)
     return static_cast<int>(splitFields(text, separator).size());
 }
 
+QStringList allFields(const QString& text, const QString& separator)
+{
+    return splitFields(text, separator);
+}
+
 // ---------------------------------------------------------------------------
 // Text to number
 

@@ -7,6 +7,7 @@
 // separator follows the current QLocale.
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -27,6 +28,8 @@ QString lineEnd();
 // "@"). An empty separator never matches: the whole text is field 1.
 QString nthField(const QString& text, const QString& separator, int index);
 int countFields(const QString& text, const QString& separator);
+// Fields 1 to countFields in order, split in one pass.
+QStringList allFields(const QString& text, const QString& separator);
 
 // Typed input to number. Blanks at both ends are ignored; then the longest
 // leading part that forms a number is read: an optional "+" or "-", ASCII
