@@ -2,7 +2,6 @@
 
 #include "Canvas.h"
 #include "Globe.h"
-#include "Noise.h"
 #include "Scenes.h"
 
 #include <QDir>
@@ -81,12 +80,7 @@ void drawIconScene(Canvas &canvas, int size)
     world.lighting.hazePower = 2.5;
     // fewer, broader bands on small icons, where fine ones would only blur
     const double bandScale = size <= 32 ? 16.0 : 9.0;
-    world.surface = [bandScale](const Vec3 &p) {
-        SurfaceSample s;
-        const double band = 0.5 + 0.5 * std::sin(latitudeDeg(p) / bandScale + 0.8 * fbm(p, 2.0, 3, 901u));
-        s.albedo = mix(rgb(30, 88, 200), rgb(72, 176, 236), band);
-        return s;
-    };
+    world.surface = bandedWorldSurface(bandScale, rgb(30, 88, 200), rgb(72, 176, 236));
     drawGlobe(canvas, world);
 
     drawOrbit(canvas, c, c, rx, ry, tilt, halfWidth, orbit, EllipseHalf::Near);

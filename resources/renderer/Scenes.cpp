@@ -223,6 +223,16 @@ OrbitPoint pointOnEllipse(double cx, double cy, double rx, double ry, double rot
     return {cx + u * std::cos(a) + v * std::sin(a), cy - u * std::sin(a) + v * std::cos(a)};
 }
 
+SurfaceFunction bandedWorldSurface(double bandScale, const Vec3 &dark, const Vec3 &light)
+{
+    return [bandScale, dark, light](const Vec3 &p) {
+        SurfaceSample s;
+        const double band = 0.5 + 0.5 * std::sin(latitudeDeg(p) / bandScale + 0.8 * fbm(p, 2.0, 3, 901u));
+        s.albedo = mix(dark, light, band);
+        return s;
+    };
+}
+
 void drawLogo(Canvas &canvas)
 {
     // a blue world with an orbit around it and a small moon riding on the orbit;
@@ -242,12 +252,7 @@ void drawLogo(Canvas &canvas)
     world.lighting.hazeColour = rgb(120, 200, 255);
     world.lighting.hazeStrength = 0.5;
     world.lighting.hazePower = 2.0;
-    world.surface = [](const Vec3 &p) {
-        SurfaceSample s;
-        const double band = 0.5 + 0.5 * std::sin(latitudeDeg(p) / 9.0 + 0.8 * fbm(p, 2.0, 3, 901u));
-        s.albedo = mix(rgb(34, 92, 196), rgb(70, 170, 230), band);
-        return s;
-    };
+    world.surface = bandedWorldSurface(9.0, rgb(34, 92, 196), rgb(70, 170, 230));
     drawGlobe(canvas, world);
     drawEllipse(canvas, cx, cy, 31.0, 11.0, tilt, 1.2, orbit, 0.95, EllipseHalf::Near);
     // the moon on the far right of the orbit

@@ -16,6 +16,11 @@ void drawProxima(Canvas &canvas);
 void drawSirius(Canvas &canvas);
 void drawLogo(Canvas &canvas);
 
+// The surface of the logo's world, which the program's icon shares: bands of
+// two blues along the latitudes, `bandScale` degrees of latitude to a radian
+// of the bands' wave, bent a little by noise.
+SurfaceFunction bandedWorldSurface(double bandScale, const Vec3 &dark, const Vec3 &light);
+
 // Which half of an orbit or ring to draw: the far half lies behind the primary.
 enum class EllipseHalf { Far, Near, Whole };
 
