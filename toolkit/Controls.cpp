@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <utility>
 #include <algorithm>
+#include <utility>
 
 namespace tk {
 
