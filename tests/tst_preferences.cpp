@@ -420,14 +420,20 @@ void TestPreferences::leftoverTemporariesAreRemoved_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("removed");
     const QString ours = orbivox::preferencesFileName();
-    QTest::newRow("temporary of a save") << ours + QStringLiteral(".a1B2c3") << QStringLiteral("file") << true;
-    QTest::newRow("five letters") << ours + QStringLiteral(".a1B2c") << QStringLiteral("file") << false;
-    QTest::newRow("seven letters") << ours + QStringLiteral(".a1B2c3d") << QStringLiteral("file") << false;
-    QTest::newRow("not letters") << ours + QStringLiteral(".a1B-c3") << QStringLiteral("file") << false;
-    QTest::newRow("a folder of that name") << ours + QStringLiteral(".a1B2c3") << QStringLiteral("folder") << false;
-    QTest::newRow("a link of that name") << ours + QStringLiteral(".a1B2c3") << QStringLiteral("link") << false;
-    QTest::newRow("another program's temporary") << QStringLiteral("other.preferences.a1B2c3") << QStringLiteral("file") << false;
-    QTest::newRow("the file's backup") << ours + QStringLiteral(".bak") << QStringLiteral("file") << false;
+    const QString temporary = QStringLiteral(".") + ours + QStringLiteral("~tmp-");
+    QTest::newRow("temporary of a save") << temporary + QStringLiteral("a1B2c3") << QStringLiteral("file") << true;
+    QTest::newRow("five letters") << temporary + QStringLiteral("a1B2c") << QStringLiteral("file") << false;
+    QTest::newRow("seven letters") << temporary + QStringLiteral("a1B2c3d") << QStringLiteral("file") << false;
+    QTest::newRow("not letters") << temporary + QStringLiteral("a1B-c3") << QStringLiteral("file") << false;
+    QTest::newRow("not hidden") << ours + QStringLiteral("~tmp-a1B2c3") << QStringLiteral("file") << false;
+    QTest::newRow("a folder of that name") << temporary + QStringLiteral("a1B2c3") << QStringLiteral("folder") << false;
+    QTest::newRow("a link of that name") << temporary + QStringLiteral("a1B2c3") << QStringLiteral("link") << false;
+    QTest::newRow("another program's temporary") << QStringLiteral(".other.preferences~tmp-a1B2c3") << QStringLiteral("file") << false;
+    // Copies a person keeps beside the file: names we never give a temporary.
+    const char* const usersCopies[] = {".bak", ".backup", ".bak001", ".241216", ".Backup", ".copy01", ".a1B2c3", "~"};
+    for (const char* suffix : usersCopies)
+        QTest::addRow("the user's %s", suffix) << ours + QLatin1String(suffix) << QStringLiteral("file") << false;
+    QTest::newRow("the user's hidden copy") << QStringLiteral(".") + ours + QStringLiteral(".a1B2c3") << QStringLiteral("file") << false;
 }
 
 void TestPreferences::leftoverTemporariesAreRemoved()

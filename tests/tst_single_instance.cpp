@@ -142,12 +142,16 @@ void TestSingleInstance::leftoverSocketFoldersAreRemoved_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("content"); // "socket", "file" or "" for an empty folder
     QTest::addColumn<bool>("removed");
-    QTest::newRow("a channel's temporary folder") << QStringLiteral("probe.socket.Ab12Cd") << QStringLiteral("socket") << true;
-    QTest::newRow("an empty one") << QStringLiteral("probe.socket.Ab12Cd") << QString() << true;
-    QTest::newRow("one holding something else") << QStringLiteral("probe.socket.Ab12Cd") << QStringLiteral("file") << false;
-    QTest::newRow("five letters") << QStringLiteral("probe.socket.Ab12C") << QStringLiteral("socket") << false;
-    QTest::newRow("another key") << QStringLiteral("other.socket.Ab12Cd") << QStringLiteral("socket") << false;
+    QTest::newRow("a channel's temporary folder") << QStringLiteral(".probe.socket~tmp-Ab12Cd") << QStringLiteral("socket") << true;
+    QTest::newRow("an empty one") << QStringLiteral(".probe.socket~tmp-Ab12Cd") << QString() << true;
+    QTest::newRow("one holding something else") << QStringLiteral(".probe.socket~tmp-Ab12Cd") << QStringLiteral("file") << false;
+    QTest::newRow("five letters") << QStringLiteral(".probe.socket~tmp-Ab12C") << QStringLiteral("socket") << false;
+    QTest::newRow("another key") << QStringLiteral(".other.socket~tmp-Ab12Cd") << QStringLiteral("socket") << false;
     QTest::newRow("letters only") << QStringLiteral("Ab12Cd") << QStringLiteral("socket") << false;
+    // Folders a person made beside the channel are never ours to remove.
+    QTest::newRow("a user's backup") << QStringLiteral("probe.socket.backup") << QStringLiteral("socket") << false;
+    QTest::newRow("a user's dated copy") << QStringLiteral("probe.socket.241216") << QString() << false;
+    QTest::newRow("a user's hidden copy") << QStringLiteral(".probe.socket.Ab12Cd") << QString() << false;
 }
 
 void TestSingleInstance::leftoverSocketFoldersAreRemoved()
@@ -176,10 +180,10 @@ void TestSingleInstance::leftoversStayWhileAnotherRuns()
     tk::SingleInstance running(QStringLiteral("probe"), dir->path());
     QVERIFY(running.becomeRunningInstance());
     // The running one may be making its channel right now.
-    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("probe.socket.Ab12Cd")));
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral(".probe.socket~tmp-Ab12Cd")));
     tk::SingleInstance second(QStringLiteral("probe"), dir->path());
     QVERIFY(!second.becomeRunningInstance());
-    QVERIFY(QFileInfo::exists(path(QStringLiteral("probe.socket.Ab12Cd"))));
+    QVERIFY(QFileInfo::exists(path(QStringLiteral(".probe.socket~tmp-Ab12Cd"))));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

@@ -18,8 +18,16 @@ namespace tk {
 namespace {
 
 constexpr int temporarySuffixLength = 6;
+// Put between the base and the random letters of a temporary's name.
+constexpr QLatin1StringView temporaryMarker("~tmp-");
 // As many links as the system itself follows before it gives up.
 constexpr int maxLinkHops = 40;
+
+// What every temporary's name of base begins with.
+QString temporaryPrefix(const QString& base)
+{
+    return QLatin1Char('.') + base + temporaryMarker;
+}
 
 bool isLetterOrDigit(QChar c)
 {
@@ -124,11 +132,14 @@ bool replaceRegularFile(const QString& path, const QByteArray& bytes)
         return false;
     }
 
-    const QString targetName = QFile::decodeName(target);
+    // The temporary goes beside the file, so that the rename stays within one file system.
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray targetFolder = target.left(slash + 1);
+    const QString targetName = QFile::decodeName(target.mid(slash + 1));
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = QFile::encodeName(temporaryName(targetName));
+        temporary = targetFolder + QFile::encodeName(temporaryName(targetName));
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return false;
@@ -148,7 +159,7 @@ QString temporaryName(const QString& base)
 {
     static constexpr char16_t letters[] = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     constexpr int letterCount = int(std::size(letters)) - 1;
-    QString name = base + QLatin1Char('.');
+    QString name = temporaryPrefix(base);
     for (int i = 0; i < temporarySuffixLength; ++i)
         name += QChar(letters[QRandomGenerator::global()->bounded(letterCount)]);
     return name;
@@ -156,10 +167,10 @@ QString temporaryName(const QString& base)
 
 bool isTemporaryName(const QString& name, const QString& base)
 {
-    if (name.size() != base.size() + 1 + temporarySuffixLength || !name.startsWith(base)
-        || name.at(base.size()) != QLatin1Char('.'))
+    const QString prefix = temporaryPrefix(base);
+    if (name.size() != prefix.size() + temporarySuffixLength || !name.startsWith(prefix))
         return false;
-    for (qsizetype i = base.size() + 1; i < name.size(); ++i) {
+    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
         if (!isLetterOrDigit(name.at(i)))
             return false;
     }

@@ -37,15 +37,18 @@ FileRead readRegularFile(const QString& path, qint64 limit, QByteArray& bytes);
 // pipe or device in the file's place is left untouched and is a failure.
 bool replaceRegularFile(const QString& path, const QByteArray& bytes);
 
-// The name of a temporary belonging to base: base, ".", six random letters
-// and digits. isTemporaryName tells whether a name has that form.
+// The name of a temporary belonging to base, one that no person would give a
+// file: hidden, base, the marker "~tmp-" and six random letters and digits
+// (".name~tmp-a1B2c3" for "name"). isTemporaryName tells whether a name has
+// exactly that form; a user's "name.backup" or "name.bak001" never has.
 QString temporaryName(const QString& base);
 bool isTemporaryName(const QString& name, const QString& base);
 
 enum class LeftoverKind { File, Folder };
 // Removes, in folder, the temporaries of base of the given kind that this
 // user owns: regular files, or folders together with the one entry "s" that
-// the local channel puts in them. Links and anything else are left alone.
+// the local channel puts in them. Only names that temporaryName makes are
+// touched; links and anything else are left alone.
 void removeLeftovers(const QString& folder, const QString& base, LeftoverKind kind);
 
 } // namespace tk
