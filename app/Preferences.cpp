@@ -82,6 +82,7 @@ void orbivox::savePreferences()
 void orbivox::loadPreferences()
 {
     setDefaultPreferences();
+    preferencesUnread_ = false;
     try {
         const QString path = preferencesFilePath();
         // Temporaries of a save that was cut short by a kill.
@@ -98,19 +99,23 @@ void orbivox::loadPreferences()
             throw std::runtime_error("the preferences file cannot be read");
         }
         QByteArray bytes;
-        switch (tk::readRegularFile(path, prefs::readLimit, bytes)) {
-        case tk::FileRead::NotReadable:
-            return; // the defaults stay, without a message
-        case tk::FileRead::Failed:
+        // A file this user may not read is as unreadable as one whose disk fails.
+        if (tk::readRegularFile(path, prefs::readLimit, bytes) != tk::FileRead::Read)
             throw std::runtime_error("cannot read the preferences file");
-        case tk::FileRead::Read:
-            break;
-        }
         prefs::Values values{prefLastUsedTab, prefLaunchCount};
         prefs::applyText(bytes, values);
         prefLastUsedTab = values.lastUsedTab;
         prefLaunchCount = values.launchCount;
     } catch (const std::exception&) {
+        // The file may hold good settings that only this launch cannot read:
+        // the close step leaves it alone.
+        preferencesUnread_ = true;
         tk::MsgBox(readErrorText());
     }
+}
+
+void orbivox::savePreferencesAtQuit()
+{
+    if (!preferencesUnread_)
+        savePreferences();
 }

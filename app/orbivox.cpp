@@ -48,5 +48,5 @@ bool orbivox::Event_HandleAppleEvent(const tk::AppleEvent&, const QString&, cons
 
 void orbivox::Event_Close()
 {
-    savePreferences();
+    savePreferencesAtQuit();
 }

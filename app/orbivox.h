@@ -51,6 +51,10 @@ public:
     double returnOSVersion() const;
     void savePreferences();
     void loadPreferences();
+    // The save of the close step; skipped when the file could not be read at
+    // start-up, so that a file this launch could not read is never replaced
+    // by the defaults.
+    void savePreferencesAtQuit();
     void setDefaultPreferences();
 
     // The name of the preferences file in the user's preferences folder.
@@ -62,6 +66,8 @@ public:
 
 private:
     std::unique_ptr<MainWindowAccess> mainWindow_;
+    // Whether loading the preferences ended in the read error.
+    bool preferencesUnread_ = false;
 };
 
 // The one application object.

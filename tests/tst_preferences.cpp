@@ -2,10 +2,12 @@
 // launch-count cap and the two error messages.
 #include "orbivox_config.h"
 #include "support/AppFixture.h"
+#include "toolkit/SafeFile.h"
 
 #include <QFile>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -96,6 +98,22 @@ QString describeNode(const QString& path)
 
 const QByteArray goodFile("prefLastUsedTab=3\rprefLaunchCount=5\rprefLastVersion=2.0.2\r");
 
+QString readErrorText()
+{
+    return QStringLiteral("Something went wrong when Orbivox tried to read its preferences file.  I don't know what the problem "
+                          "was (Error #2).  Default preferences will be used.If this error repeats, please report this error to ")
+        + QStringLiteral(ORBIVOX_SITE_ADDRESS "/contact.html");
+}
+
+// While it lives, each read of a file's content fails with an error number.
+class ReadFault {
+public:
+    explicit ReadFault(int errorNumber) { tk::setReadFault(errorNumber); }
+    ~ReadFault() { tk::setReadFault(0); }
+    ReadFault(const ReadFault&) = delete;
+    ReadFault& operator=(const ReadFault&) = delete;
+};
+
 } // namespace
 
 class TestPreferences : public QObject {
@@ -112,6 +130,8 @@ private slots:
     void failedSaveShowsTheSaveError();
     void missingFolderIsCreated();
     void unreadableFileReportsTheReadError();
+    void fileThatCannotBeReadIsKeptAtQuit_data();
+    void fileThatCannotBeReadIsKeptAtQuit();
     void fullDiskKeepsTheLastGoodFile_data();
     void fullDiskKeepsTheLastGoodFile();
     void readingStopsAtTheBound_data();
@@ -250,12 +270,55 @@ void TestPreferences::unreadableFileReportsTheReadError()
     QVERIFY(QDir(fixture->configDir.path()).mkdir(orbivox::preferencesFileName()));
     fixture->app->loadPreferences();
     QCOMPARE(fixture->messages.size(), 1);
-    QCOMPARE(fixture->messages.first(),
-             QStringLiteral("Something went wrong when Orbivox tried to read its preferences file.  I don't know what the problem "
-                            "was (Error #2).  Default preferences will be used.If this error repeats, please report this error to ")
-                 + QStringLiteral(ORBIVOX_SITE_ADDRESS "/contact.html"));
+    QCOMPARE(fixture->messages.first(), readErrorText());
     QCOMPARE(prefLaunchCount, 1);
     QCOMPARE(prefLastUsedTab, 0);
+}
+
+void TestPreferences::fileThatCannotBeReadIsKeptAtQuit_data()
+{
+    QTest::addColumn<int>("mode");         // the file's permission bits
+    QTest::addColumn<bool>("othersFile");  // owned by another user
+    QTest::addColumn<int>("fault");        // an error of the disk while reading
+    QTest::newRow("mode 000") << 0 << false << 0;
+    QTest::newRow("mode 0200, write only") << 0200 << false << 0;
+    QTest::newRow("another user's file, mode 0600") << 0600 << true << 0;
+    QTest::newRow("input/output error") << 0644 << false << EIO;
+    QTest::newRow("stale network file") << 0644 << false << ESTALE;
+}
+
+void TestPreferences::fileThatCannotBeReadIsKeptAtQuit()
+{
+    // The read error and the defaults; then the quit leaves the file as it
+    // was, since what it holds may be good settings that only this launch
+    // could not read.
+    QFETCH(int, mode);
+    QFETCH(bool, othersFile);
+    QFETCH(int, fault);
+    writeFile(goodFile);
+    const QByteArray path = QFile::encodeName(fixture->preferencesPath());
+    if (othersFile && ::chown(path.constData(), 65534, 65534) != 0)
+        QSKIP("the file cannot be given to another user");
+    QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+    {
+        const PermissionsApply permissions;
+        if (!permissions.applies())
+            QSKIP("permission bits cannot be made to apply to this user");
+        const ReadFault failingDisk(fault);
+        fixture->app->loadPreferences();
+    }
+    QCOMPARE(fixture->messages, QStringList{readErrorText()});
+    QCOMPARE(prefLastUsedTab, 0);
+    QCOMPARE(prefLaunchCount, 1);
+
+    fixture->app->runCloseStep();
+    QCOMPARE(fixture->messages.size(), 1);
+    struct stat st {};
+    QCOMPARE(::stat(path.constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+    QCOMPARE(::chmod(path.constData(), 0600), 0);
+    QCOMPARE(readFile(), goodFile);
+    QCOMPARE(QDir(fixture->configDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
 }
 
 void TestPreferences::fullDiskKeepsTheLastGoodFile_data()

@@ -56,6 +56,21 @@ bool followLinks(QByteArray& path)
     return false;
 }
 
+int& readFault()
+{
+    static int fault = 0;
+    return fault;
+}
+
+ssize_t readSome(int fd, char* buffer, size_t size)
+{
+    if (readFault() != 0) {
+        errno = readFault();
+        return -1;
+    }
+    return ::read(fd, buffer, size);
+}
+
 bool writeAll(int fd, const QByteArray& bytes)
 {
     const char* data = bytes.constData();
@@ -99,7 +114,7 @@ FileRead readRegularFile(const QString& path, qint64 limit, QByteArray& bytes)
         std::array<char, 4096> buffer{};
         while (bytes.size() < limit) {
             const qint64 want = std::min<qint64>(qint64(buffer.size()), limit - bytes.size());
-            const ssize_t n = ::read(fd, buffer.data(), size_t(want));
+            const ssize_t n = readSome(fd, buffer.data(), size_t(want));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
@@ -115,6 +130,11 @@ FileRead readRegularFile(const QString& path, qint64 limit, QByteArray& bytes)
     if (result != FileRead::Read)
         bytes.clear();
     return result;
+}
+
+void setReadFault(int errorNumber)
+{
+    readFault() = errorNumber;
 }
 
 bool replaceRegularFile(const QString& path, const QByteArray& bytes)

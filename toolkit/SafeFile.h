@@ -29,6 +29,11 @@ enum class FileRead {
 // place fails at once, and is not read.
 FileRead readRegularFile(const QString& path, qint64 limit, QByteArray& bytes);
 
+// Tests make reading fail as a failing disk or a denied access would: while
+// an error number other than 0 is set, each read of a regular file's content
+// fails with it. 0 lets reads work again.
+void setReadFault(int errorNumber);
+
 // Replaces the regular file at path (or the one a link names, keeping the
 // link) by one holding bytes, or creates it when nothing is there. The bytes
 // go to a temporary beside it, every write and the flush to the disk are
