@@ -1,6 +1,8 @@
 #include "app/PreferencesText.h"
 #include "toolkit/TextServices.h"
 
+#include <algorithm>
+
 namespace prefs {
 
 namespace {
@@ -19,11 +21,29 @@ void applyLine(const QString& line, Values& values)
     // "prefLastVersion" is recognised and ignored: the running version is kept.
 }
 
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// The part of what was read that counts: all of a file that fits within the
+// bound, else its lines up to the last line end that the bound let through
+// (the first byte beyond the bound may be that line end).
+QByteArray withinBound(const QByteArray& bytes)
+{
+    if (bytes.size() <= readLimit)
+        return bytes;
+    qsizetype end = std::min<qsizetype>(bytes.size(), readSize) - 1;
+    while (end >= 0 && !isLineEnd(bytes.at(end)))
+        --end;
+    return bytes.left(std::max<qsizetype>(end, 0));
+}
+
 } // namespace
 
 void applyText(const QByteArray& bytes, Values& values)
 {
-    const QString text = QString::fromUtf8(bytes);
+    const QString text = QString::fromUtf8(withinBound(bytes));
     qsizetype start = 0;
     while (start <= text.size()) {
         qsizetype end = start;

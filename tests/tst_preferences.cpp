@@ -355,26 +355,39 @@ void TestPreferences::fullDiskKeepsTheLastGoodFile()
 
 void TestPreferences::readingStopsAtTheBound_data()
 {
-    // The reader reads the first MiB of the file and ignores the rest.
+    // The reader reads the first MiB of the file and ignores the rest; a last
+    // line that the bound cuts short is ignored too.
     constexpr int bound = 1 << 20;
     const QByteArray line("prefLastUsedTab=2\r");
+    const QByteArray count("prefLaunchCount=123456789");
+    // Blank lines that leave room for n bytes before the bound.
+    const auto leaving = [](qsizetype n) { return QByteArray(bound - n, '\r'); };
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("tab");
-    QTest::newRow("a MiB of line ends") << QByteArray(bound, '\r') << 0;
-    QTest::newRow("line ending at the bound") << QByteArray(bound - line.size(), '\r') + line << 2;
-    QTest::newRow("line beyond the bound") << QByteArray(bound, '\r') + line << 0;
-    QTest::newRow("many short lines") << line.repeated(bound / line.size()) << 2;
+    QTest::addColumn<int>("count");
+    QTest::newRow("a MiB of line ends") << QByteArray(bound, '\r') << 0 << 1;
+    QTest::newRow("line ending at the bound") << leaving(line.size()) + line << 2 << 1;
+    QTest::newRow("line ending at the bound, more beyond") << leaving(line.size()) + line + count << 2 << 1;
+    QTest::newRow("line beyond the bound") << QByteArray(bound, '\r') + line << 0 << 1;
+    QTest::newRow("many short lines") << line.repeated(bound / line.size()) << 2 << 1;
+    QTest::newRow("count cut by the bound") << QByteArray(bound - 21, 'x') + '\r' + count << 0 << 1;
+    QTest::newRow("page cut by the bound") << leaving(17) + "prefLastUsedTab=25\r" << 0 << 1;
+    QTest::newRow("line end just beyond the bound") << leaving(17) + line << 2 << 1;
+    QTest::newRow("CR LF split by the bound") << leaving(18) + "prefLastUsedTab=2\r\n" << 2 << 1;
+    QTest::newRow("file filling the bound without a line end") << leaving(17) + "prefLastUsedTab=2" << 2 << 1;
+    QTest::newRow("one line longer than the bound") << "prefLastUsedTab=2" + QByteArray(bound, ' ') + "\r" << 0 << 1;
 }
 
 void TestPreferences::readingStopsAtTheBound()
 {
     QFETCH(QByteArray, file);
     QFETCH(int, tab);
+    QFETCH(int, count);
     writeFile(file);
     fixture->app->loadPreferences();
     QVERIFY(fixture->messages.isEmpty());
     QCOMPARE(prefLastUsedTab, tab);
-    QCOMPARE(prefLaunchCount, 1);
+    QCOMPARE(prefLaunchCount, count);
 }
 
 void TestPreferences::onlyARegularFileIsReadOrReplaced_data()
