@@ -15,4 +15,9 @@ void MsgBox(const QString& text);
 // Installs a responder in place of the real box; an empty function restores the box.
 void setMessageResponder(MessageResponder responder);
 
+// For a session that ends with no one to answer, as on a quit that a signal
+// asked for: while set, no box is shown (nor a responder asked) and each text
+// goes to standard error as one line, so that nothing waits for a person.
+void setUnattended(bool unattended);
+
 } // namespace tk

@@ -1,11 +1,13 @@
 #include "toolkit/Runtime.h"
 #include "toolkit/Application.h"
+#include "toolkit/MessageBox.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <csignal>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,6 +19,10 @@ int g_signalPipe[2] = {-1, -1};
 // The signals that end the program the normal way: the session's or a
 // user's request to end, an interrupt, and the end of the launching terminal.
 constexpr int quitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// The signals that would end the program in the middle of a write: a closed
+// pipe on an output, and a file-size limit. Ignored, they make the write fail
+// with an error that the program handles (a failed save is Error #7).
+constexpr int writeSignals[] = {SIGPIPE, SIGXFSZ};
 
 extern "C" void onTerminationSignal(int)
 {
@@ -29,11 +35,17 @@ extern "C" void onTerminationSignal(int)
 struct Runtime::Private {
     std::unique_ptr<QApplication> qapp;
     std::unique_ptr<QSocketNotifier> notifier;
+    struct sigaction writeSignalActions[std::size(writeSignals)] {};
 };
 
 Runtime::Runtime(int& argc, char** argv, const QString& name, const QString& version)
     : d(std::make_unique<Private>())
 {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    for (std::size_t i = 0; i < std::size(writeSignals); ++i)
+        sigaction(writeSignals[i], &ignore, &d->writeSignalActions[i]);
     QApplication::setApplicationName(name);
     QApplication::setApplicationDisplayName(name);
     QApplication::setApplicationVersion(version);
@@ -65,6 +77,9 @@ Runtime::~Runtime()
         ::close(g_signalPipe[1]);
         g_signalPipe[0] = g_signalPipe[1] = -1;
     }
+    setUnattended(false);
+    for (std::size_t i = 0; i < std::size(writeSignals); ++i)
+        sigaction(writeSignals[i], &d->writeSignalActions[i], nullptr);
 }
 
 int Runtime::exec(Application* app)
@@ -74,6 +89,10 @@ int Runtime::exec(Application* app)
         QObject::connect(notifier, &QSocketNotifier::activated, [app] {
             char buf[16];
             [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[1], buf, sizeof buf);
+            // No one may be there to answer a box: the desktop session may be
+            // ending, or the terminal gone. Messages from here on, a failed
+            // save at the close step included, go to standard error.
+            setUnattended(true);
             app->Quit();
         });
     }

@@ -1,6 +1,9 @@
 // The process around the application object: the Qt application, the event
 // loop with its start routine, and the normal shut-down on Quit, on the end of
-// the desktop session and on SIGTERM, SIGINT or SIGHUP.
+// the desktop session and on SIGTERM, SIGINT or SIGHUP. A shut-down that a
+// signal asked for waits on no message box: its messages go to standard
+// error. SIGPIPE and SIGXFSZ are ignored, so that a closed output or a
+// file-size limit makes a write fail instead of ending the program.
 #pragma once
 
 #include <QString>

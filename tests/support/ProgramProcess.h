@@ -1,0 +1,73 @@
+// The built program as a child process with folders of its own: a private
+// preferences folder and runtime folder, the offscreen platform, and a wait
+// until it handles a signal itself.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+// Whether a process has a handler of its own for a signal.
+inline bool catchesSignal(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    return false;
+}
+
+class ProgramProcess {
+public:
+    ProgramProcess()
+    {
+        QFile::setPermissions(runtimeDir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir_.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
+        process_.setProcessEnvironment(env);
+    }
+    ~ProgramProcess()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+    ProgramProcess(const ProgramProcess&) = delete;
+    ProgramProcess& operator=(const ProgramProcess&) = delete;
+
+    // Runs in the child between fork and the program's start, e.g. to set a limit.
+    void setChildSetup(const std::function<void()>& setup) { process_.setChildProcessModifier(setup); }
+
+    void start(const QString& program) { process_.start(program, QStringList()); }
+
+    QProcess& process() { return process_; }
+    QDir configDir() const { return QDir(configDir_.path()); }
+    QString preferencesPath() const { return configDir().filePath(QStringLiteral("com.tamsora.orbivox.preferences")); }
+
+    QByteArray readPreferences() const
+    {
+        QFile f(preferencesPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    bool writePreferences(const QByteArray& bytes) const
+    {
+        QFile f(preferencesPath());
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+    // Everything in the preferences folder, hidden entries included.
+    QStringList configEntries() const { return configDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+
+private:
+    QTemporaryDir configDir_;
+    QTemporaryDir runtimeDir_;
+    QProcess process_;
+};
