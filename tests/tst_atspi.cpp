@@ -16,8 +16,8 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
-#include <QEventLoop>
 #include <QDBusVariant>
+#include <QEventLoop>
 #include <QtTest>
 #include <memory>
 
@@ -107,7 +107,9 @@ void TestAtSpi::initTestCase()
         QDBusConnection::connectToBus(address.arguments().value(0).toString(), QStringLiteral("reader")));
     QVERIFY(reader->isConnected());
 
-    // The events a reader listens to, registered before the bridge starts.
+    // The events a reader listens to, registered before the bridge starts: it
+    // joins the accessibility bus (which the call above started) only when
+    // the event loop runs, and then reads the registered events.
     for (const char* event : {"object:property-change:accessible-name", "object:value-changed"}) {
         QDBusMessage registration = QDBusMessage::createMethodCall(
             registry, QStringLiteral("/org/a11y/atspi/registry"), registry, QStringLiteral("RegisterEvent"));
