@@ -5,7 +5,6 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/selectEditField.h"
 #include "toolkit/Controls.h"
-#include "toolkit/PopupAccessibility.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/TextServices.h"
 
@@ -170,7 +169,8 @@ const std::array<const char*, 6> travelKeyboardOrder{
 
 // ---- names for screen readers --------------------------------------------------
 
-// Each number field and the label before it, which names it.
+// Each number field and the label before it, which names it (without the
+// blanks that end some labels) and is its buddy.
 struct FieldLabel {
     const char* field;
     const char* label;
@@ -183,12 +183,13 @@ const std::array<FieldLabel, 5> fieldLabels{{
     {"outputTravelTimeField", "StaticText18"},
 }};
 
-// Each pop-up and what it chooses.
-struct PopupName {
+// Each pop-up and what it chooses, which readers are told as its description
+// (its name is its chosen row).
+struct PopupDescription {
     const char* popup;
-    const char* name;
+    const char* description;
 };
-const std::array<PopupName, 8> popupNames{{
+const std::array<PopupDescription, 8> popupDescriptions{{
     {"PopupMenu1", "Unit of the weight on Earth"},
     {"PlanetPopup", "World to weigh on"},
     {"PopupMenu3", "Unit of the answer"},
@@ -431,11 +432,14 @@ void MainWindow::CreateControls()
         connectEvents(this, control);
     }
 
-    for (const FieldLabel& f : fieldLabels)
-        control<tk::Label>(text(f.label))->setBuddy(control<QWidget>(text(f.field)));
-    tk::installPopupAccessibility();
-    for (const PopupName& p : popupNames)
-        control<QWidget>(text(p.popup))->setAccessibleName(text(p.name));
+    for (const FieldLabel& f : fieldLabels) {
+        auto* label = control<tk::Label>(text(f.label));
+        auto* field = control<QWidget>(text(f.field));
+        label->setBuddy(field);
+        field->setAccessibleName(label->Text().trimmed());
+    }
+    for (const PopupDescription& p : popupDescriptions)
+        control<QWidget>(text(p.popup))->setAccessibleDescription(text(p.description));
 
     setKeyboardOrder(this, weightKeyboardOrder);
     setKeyboardOrder(this, yearKeyboardOrder);

@@ -1,10 +1,13 @@
 // What a screen reader hears: every number field is named by its label, every
-// pop-up by what it chooses, picture wells and world icons by the world they
-// show, and comparison boxes by the world and radius they show, also after drops.
+// pop-up by its chosen row (and described by what it chooses), picture wells and
+// world icons are images named by the world they show, and comparison boxes
+// images named by the world and radius they show, also after drops. What a
+// reader hears over AT-SPI, and the announcements of changed rows, are in tst_atspi.
 #include "comparison/compareCanvas.h"
 #include "comparison/dragPlanetCanvas.h"
 #include "mainwindow/MainWindow.h"
 #include "support/AppFixture.h"
+#include "support/PopupDescriptions.h"
 #include "toolkit/Controls.h"
 #include "toolkit/TabPanel.h"
 
@@ -23,6 +26,18 @@ QString accessibleName(QWidget* widget)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
+// The eight pop-ups, each with what it chooses and one of its rows.
+void addPopupRows()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("row");
+    const std::array<const char*, 8> rows{"pounds (lbs)", "Mars",      "metric tons", "Jovian",
+                                          "Voyager 1",    "miles",     "Neptune",     "years"};
+    for (size_t i = 0; i < popupDescriptions.size(); ++i)
+        QTest::newRow(popupDescriptions.at(i).popup)
+            << QString::fromUtf8(popupDescriptions.at(i).description) << QString::fromUtf8(rows.at(i));
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -33,7 +48,14 @@ private slots:
 
     void controlsAreNamed_data();
     void controlsAreNamed();
+    void popupsAreHeardByTheirChosenRow_data();
+    void popupsAreHeardByTheirChosenRow();
+    void popupsAreHeardByTheRowTheUserChooses_data();
+    void popupsAreHeardByTheRowTheUserChooses();
+    void aPopupWithNoRowIsNamedByWhatItChooses();
     void popupsGiveTheirChosenRowAsValue();
+    void picturesAreImages_data();
+    void picturesAreImages();
     void everyIconIsNamedByItsWorld();
     void wellsFollowTheirWorld_data();
     void wellsFollowTheirWorld();
@@ -82,15 +104,9 @@ void TestAccessibility::controlsAreNamed_data()
     QTest::newRow("inputYearsField") << "If something is";
     QTest::newRow("outputYearsField") << "Answer:";
     QTest::newRow("outputTravelTimeField") << "Answer:";
-    // pop-ups, by what they choose
-    QTest::newRow("PopupMenu1") << "Unit of the weight on Earth";
-    QTest::newRow("PlanetPopup") << "World to weigh on";
-    QTest::newRow("PopupMenu3") << "Unit of the answer";
-    QTest::newRow("PopupAdjectives") << "Planet whose years to count";
-    QTest::newRow("PopupCraft") << "Traveller whose speed to travel at";
-    QTest::newRow("PopupDistanceDestination") << "Unit of the distance";
-    QTest::newRow("PopupDestination") << "Destination";
-    QTest::newRow("PopupTime") << "Unit of the travel time";
+    // labels, without the blanks that end some of them
+    QTest::newRow("StaticText1") << "If something weighs";
+    QTest::newRow("StaticText2") << "how much would it weigh on";
     // world icons, by their worlds
     QTest::newRow("SunCanvas") << "Sun";
     QTest::newRow("ioCanvas") << "Io";
@@ -103,7 +119,54 @@ void TestAccessibility::controlsAreNamed()
     QFETCH(QString, name);
     QWidget* control = find(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control);
-    QCOMPARE(accessibleName(control).trimmed(), name);
+    QCOMPARE(accessibleName(control), name);
+}
+
+void TestAccessibility::popupsAreHeardByTheirChosenRow_data()
+{
+    addPopupRows();
+}
+
+void TestAccessibility::popupsAreHeardByTheirChosenRow()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, row);
+    auto* popup = qobject_cast<tk::PopupMenu*>(find(QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY(popup);
+    const int index = popup->findText(row);
+    QVERIFY2(index > 0, qPrintable(row));
+    popup->setListIndex(0);
+    popup->setListIndex(index);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(popup);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::ComboBox);
+    QCOMPARE(face->text(QAccessible::Name), row);
+    QCOMPARE(face->text(QAccessible::Description), description);
+}
+
+void TestAccessibility::popupsAreHeardByTheRowTheUserChooses_data()
+{
+    addPopupRows();
+}
+
+void TestAccessibility::popupsAreHeardByTheRowTheUserChooses()
+{
+    QFETCH(QString, row);
+    auto* popup = qobject_cast<tk::PopupMenu*>(find(QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY(popup);
+    popup->setListIndex(popup->findText(row));
+    // Down chooses the next row (past a separator)
+    QTest::keyClick(popup, Qt::Key_Down);
+    QVERIFY(popup->Text() != row);
+    QVERIFY(!popup->Text().isEmpty());
+    QCOMPARE(accessibleName(popup), popup->Text());
+}
+
+void TestAccessibility::aPopupWithNoRowIsNamedByWhatItChooses()
+{
+    tk::PopupMenu* popup = w->PopupTime();
+    popup->setListIndex(-1);
+    QCOMPARE(accessibleName(popup), QStringLiteral("Unit of the travel time"));
 }
 
 void TestAccessibility::popupsGiveTheirChosenRowAsValue()
@@ -112,13 +175,39 @@ void TestAccessibility::popupsGiveTheirChosenRowAsValue()
     popup->setListIndex(popup->findText(QStringLiteral("Jupiter")));
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(popup);
     QVERIFY(face);
-    QCOMPARE(face->role(), QAccessible::ComboBox);
-    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("World to weigh on"));
     QCOMPARE(face->text(QAccessible::Value), QStringLiteral("Jupiter"));
     // the list of rows is there to read
     QCOMPARE(face->childCount(), 1);
     QVERIFY(face->child(0));
     QCOMPARE(face->indexOfChild(face->child(0)), 0);
+}
+
+void TestAccessibility::picturesAreImages_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ImageWell1") << "Mars";
+    QTest::newRow("yearImagewell") << "Mars";
+    QTest::newRow("travelImagewell") << "Moon";
+    QTest::newRow("SunCanvas") << "Sun";
+    QTest::newRow("europaCanvas") << "Europa";
+    QTest::newRow("ErisCanvas") << "Eris";
+    QTest::newRow("dropCanvas1") << "Earth, Radius: 6378 km";
+    QTest::newRow("dropCanvas3") << "Earth, Radius: 6378 km";
+}
+
+void TestAccessibility::picturesAreImages()
+{
+    QFETCH(QString, name);
+    QWidget* picture = find(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(picture);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(picture);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Graphic);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QAccessibleImageInterface* image = face->imageInterface();
+    QVERIFY(image);
+    QCOMPARE(image->imageDescription(), name);
+    QCOMPARE(image->imageSize(), picture->size());
 }
 
 void TestAccessibility::everyIconIsNamedByItsWorld()

@@ -1,4 +1,5 @@
 #include "toolkit/Application.h"
+#include "toolkit/ControlAccessibility.h"
 #include "toolkit/Guard.h"
 #include "toolkit/Window.h"
 
@@ -11,7 +12,12 @@ namespace {
 Application* g_current = nullptr;
 }
 
-Application::Application() = default;
+// Before any window exists, so that every control gets the toolkit's interface
+// for readers, also when a reader is running at launch.
+Application::Application()
+{
+    installControlAccessibility();
+}
 
 Application::~Application()
 {

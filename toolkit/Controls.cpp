@@ -171,6 +171,8 @@ void Label::setText(const QString& text)
 {
     text_ = text;
     QLabel::setText(displayed(text));
+    // Readers hear the words, without the blanks that end some labels.
+    setAccessibleName(displayed(text).trimmed());
 }
 
 void Label::setTextSize(int size)
