@@ -12,6 +12,8 @@
 #include "toolkit/SystemServices.h"
 #include "toolkit/TabPanel.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QtTest>
 
@@ -94,6 +96,10 @@ private slots:
     // Long answers show their leading digits.
     void answersShowTheirStart_data();
     void answersShowTheirStart();
+
+    // A pasted amount is kept whole, however long.
+    void longPastesAreKeptWhole_data();
+    void longPastesAreKeptWhole();
 
     // The pictures of all three pages open the image credits.
     void picturesOpenTheCreditsWindow_data();
@@ -540,6 +546,34 @@ void TestPages::noTravellerOrTimeUnitShowsNoTime()
     QCOMPARE(w->outputTravelTimeField()->Text(), QStringLiteral("3203.33"));
     w->PopupCraft()->setListIndex(-1);
     QCOMPARE(w->outputTravelTimeField()->Text(), QString());
+}
+
+void TestPages::longPastesAreKeptWhole_data()
+{
+    QTest::addColumn<int>("page"); // the weight or the year page
+    QTest::addColumn<int>("blanks"); // before "12"
+    // Blanks around a number are ignored, so each paste reads as 12, and on
+    // the Earth the answer is the amount itself.
+    QTest::newRow("weight, at Qt's default limit") << 0 << 32766;
+    QTest::newRow("weight, far beyond it") << 0 << 100000;
+    QTest::newRow("year, at Qt's default limit") << 2 << 32766;
+    QTest::newRow("year, far beyond it") << 2 << 100000;
+}
+
+void TestPages::longPastesAreKeptWhole()
+{
+    QFETCH(int, page);
+    QFETCH(int, blanks);
+    selectEditField* input = page == 0 ? w->EditField1() : w->inputYearsField();
+    selectEditField* answer = page == 0 ? w->EditField2() : w->outputYearsField();
+    QVERIFY(choose(page == 0 ? w->PlanetPopup() : w->PopupAdjectives(), QStringLiteral("Earth")));
+    const QString pasted = QString(blanks, u' ') + QStringLiteral("12");
+    QGuiApplication::clipboard()->setText(pasted);
+    input->clear();
+    input->paste();
+    QCOMPARE(input->Text().size(), pasted.size());
+    QCOMPARE(input->Text(), pasted);
+    QCOMPARE(answer->Text(), QStringLiteral("12"));
 }
 
 void TestPages::picturesOpenTheCreditsWindow_data()
