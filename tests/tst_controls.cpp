@@ -134,11 +134,6 @@ void TestControls::labelFonts()
     QCOMPARE(label.font(), tk::smallSystemFont());
     label.setFontName(QStringLiteral("System"));
     QCOMPARE(label.font(), tk::systemFont());
-    label.setTextColor(QColor(0, 0, 0));
-    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 0, 0));
-    QVERIFY(!label.autoFillBackground());
-    label.setBackgroundColor(QColor(255, 255, 0));
-    QVERIFY(label.autoFillBackground());
 }
 
 // ---- PopupMenu ------------------------------------------------------------------

@@ -25,13 +25,6 @@ QString displayed(const QString& text)
     return shown;
 }
 
-void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(role, colour);
-    widget->setPalette(pal);
-}
-
 // Watches a parent's resizes and keeps the control's distances to the locked edges.
 class EdgeLock : public QObject {
 public:
@@ -188,17 +181,6 @@ void Label::setFontName(const QString& name)
 void Label::applyFont()
 {
     giveFont(this, namedFont(fontName_, textSize_));
-}
-
-void Label::setTextColor(const QColor& colour)
-{
-    setPaletteColour(this, QPalette::WindowText, colour);
-}
-
-void Label::setBackgroundColor(const QColor& colour)
-{
-    setPaletteColour(this, QPalette::Window, colour);
-    setAutoFillBackground(true);
 }
 
 // ---- PopupMenu ------------------------------------------------------------
@@ -433,16 +415,6 @@ void TextArea::setFontName(const QString& name)
 void TextArea::applyFont()
 {
     giveFont(this, namedFont(fontName_, textSize_));
-}
-
-void TextArea::setTextColor(const QColor& colour)
-{
-    setPaletteColour(this, QPalette::Text, colour);
-}
-
-void TextArea::setBackgroundColor(const QColor& colour)
-{
-    setPaletteColour(this, QPalette::Base, colour);
 }
 
 } // namespace tk

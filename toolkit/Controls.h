@@ -47,8 +47,6 @@ public:
     // A size in the toolkit's text unit (see namedFont); 0: the font's own size.
     void setTextSize(int size);
     void setFontName(const QString& name); // "System" or "SmallSystem"
-    void setTextColor(const QColor& colour);
-    void setBackgroundColor(const QColor& colour); // an opaque background
 
 private:
     void applyFont();
@@ -153,8 +151,6 @@ public:
     void setText(const QString& text);
     void setTextSize(int size);
     void setFontName(const QString& name);
-    void setTextColor(const QColor& colour);
-    void setBackgroundColor(const QColor& colour);
 
 private:
     void applyFont();
