@@ -43,6 +43,8 @@ private slots:
     void pictureWellPlacesItsPicture();
     void pictureWellLoadsItsSourceWhenFirstNeeded_data();
     void pictureWellLoadsItsSourceWhenFirstNeeded();
+    void pictureWellAsksAgainWhenItsSourceGaveNothing_data();
+    void pictureWellAsksAgainWhenItsSourceGaveNothing();
     void mouseUpFollowsOnlyAClaimedMouseDown_data();
     void mouseUpFollowsOnlyAClaimedMouseDown();
     void escapingErrorIsReportedAndClaimsNothing();
@@ -310,6 +312,41 @@ void TestControls::pictureWellLoadsItsSourceWhenFirstNeeded()
     QCOMPARE(well->Image(), expected);
     QCOMPARE(well->Image(), expected);
     QCOMPARE(loads, firstNeed == u"replaced" ? 0 : 1);
+}
+
+// A source that gives no picture (its file missing or unreadable for now) is
+// asked again the next time the well is drawn or asked for its picture, and
+// once it gives one, no more.
+void TestControls::pictureWellAsksAgainWhenItsSourceGaveNothing_data()
+{
+    QTest::addColumn<QString>("need");
+    QTest::newRow("drawn") << "drawn";
+    QTest::newRow("asked for") << "asked";
+}
+
+void TestControls::pictureWellAsksAgainWhenItsSourceGaveNothing()
+{
+    QFETCH(QString, need);
+    tk::PictureWell well;
+    well.resize(155, 155);
+    bool available = false;
+    int loads = 0;
+    well.setImageSource([&] {
+        ++loads;
+        return available ? solid(40, 30, Qt::red) : QImage();
+    });
+    const auto shown = [&] {
+        if (need == u"drawn")
+            return well.grab().toImage().convertToFormat(QImage::Format_ARGB32).pixel(77, 77) == red;
+        return well.Image() == solid(40, 30, Qt::red);
+    };
+    QVERIFY(!shown());
+    QVERIFY(!shown());
+    QCOMPARE(loads, 2);
+    available = true;
+    QVERIFY(shown());
+    QVERIFY(shown());
+    QCOMPARE(loads, 3);
 }
 
 void TestControls::mouseUpFollowsOnlyAClaimedMouseDown_data()

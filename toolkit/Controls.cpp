@@ -274,6 +274,9 @@ QImage PictureWell::Image() const
     if (source_) {
         const std::function<QImage()> source = std::exchange(source_, {});
         image_ = source();
+        // no picture yet (a file missing or unreadable): the next time asks again
+        if (image_.isNull() && !source_)
+            source_ = source;
     }
     return image_;
 }

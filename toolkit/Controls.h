@@ -86,7 +86,8 @@ public:
     void setImage(const QImage& image);
     // A picture given by the means of loading it, which runs when the well is
     // first drawn or asked for its picture: a well on a page not shown yet
-    // costs no decoding.
+    // costs no decoding. A source that gives no picture is asked again the
+    // next time, until it gives one.
     void setImageSource(std::function<QImage()> source);
     QImage Image() const;
     // A true result of onMouseDown asks for the matching onMouseUp.
