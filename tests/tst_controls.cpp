@@ -2,6 +2,7 @@
 // canvases, push buttons, text areas, text fields' drawing, fonts and edge
 // locking.
 #include "toolkit/Controls.h"
+#include "toolkit/FieldStyle.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/TextField.h"
 
@@ -58,6 +59,8 @@ private slots:
     void textFieldDrawsAsTheStyleDoes_data();
     void textFieldDrawsAsTheStyleDoes();
     void textFieldKeepsNoFrameUnderOtherStyles();
+    void textFieldFollowsTheApplicationsStyle_data();
+    void textFieldFollowsTheApplicationsStyle();
     void designFontsIgnoreTheDesktopFont_data();
     void designFontsIgnoreTheDesktopFont();
     void lockEdgesKeepsMargins_data();
@@ -670,6 +673,47 @@ void TestControls::textFieldKeepsNoFrameUnderOtherStyles()
     const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
     tk::TextField field;
     QCOMPARE(field.style(), QApplication::style());
+}
+
+// A field made under one style draws as the application's style does after
+// the application changes its style, as desktops do when the user picks
+// another style: it keeps its frame only under Fusion.
+void TestControls::textFieldFollowsTheApplicationsStyle_data()
+{
+    QTest::addColumn<QString>("madeUnder");
+    QTest::addColumn<QString>("changedTo");
+    QTest::newRow("Fusion, then Windows") << "Fusion" << "Windows";
+    QTest::newRow("Windows, then Fusion") << "Windows" << "Fusion";
+    QTest::newRow("Fusion, then Windows, then Fusion") << "Fusion" << "Windows Fusion";
+}
+
+void TestControls::textFieldFollowsTheApplicationsStyle()
+{
+    QFETCH(QString, madeUnder);
+    QFETCH(QString, changedTo);
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+    QApplication::setStyle(madeUnder);
+    QWidget window;
+    auto* field = new tk::TextField(&window);
+    auto* elsewhere = new QPushButton(QStringLiteral("Elsewhere"), &window);
+    elsewhere->move(0, 60);
+    field->setFont(tk::systemFont());
+    field->setText(QStringLiteral("1234.5678"));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    drawnField(field, elsewhere, {});
+
+    for (const QString& style : changedTo.split(u' '))
+        QApplication::setStyle(style);
+    auto* plain = new QLineEdit(&window);
+    plain->setFont(tk::systemFont());
+    plain->setText(QStringLiteral("1234.5678"));
+    plain->show();
+    QCOMPARE(field->style() == QApplication::style(), !tk::FieldStyle::keepsFramesOf(QApplication::style()));
+    for (const QStringList& look : {QStringList(), QStringList{QStringLiteral("focus")}})
+        QCOMPARE(drawnField(field, elsewhere, look), drawnField(plain, elsewhere, look));
 }
 
 QTEST_MAIN(TestControls)
