@@ -29,6 +29,13 @@ list(GET _orbivox_weekdays ${_orbivox_weekday} _orbivox_weekday_name)
 list(GET _orbivox_months ${_orbivox_index} _orbivox_month_name)
 set(ORBIVOX_RELEASE_DATE_RFC2822 "${_orbivox_weekday_name}, ${_orbivox_day} ${_orbivox_month_name} ${_orbivox_year} 12:00:00 +0000")
 
+# Every install rule belongs to the one component "orbivox", and cpack installs
+# that component into its staging tree, so that its install writes a manifest
+# of its own (install_manifest_orbivox.txt) and leaves the build tree's
+# install_manifest.txt, which the README's uninstall reads, as it was.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME orbivox)
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};orbivox;/")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orbivox)
 set(CPACK_PACKAGE_VENDOR Tamsora)

@@ -1,5 +1,6 @@
 #include "comparison/ComparisonTable.h"
 
+#include "conversions/NameEquality.h"
 #include "toolkit/TextServices.h"
 
 namespace cmp {
@@ -58,10 +59,7 @@ std::span<const WorldEntry> comparisonTable()
 
 const WorldEntry* findWorld(QStringView name)
 {
-    for (const WorldEntry& entry : worldTable)
-        if (tk::textEquals(name, entry.name))
-            return &entry;
-    return nullptr;
+    return conv::findByName(comparisonTable(), name);
 }
 
 qint32 pixelDiameterOf(QStringView name)

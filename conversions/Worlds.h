@@ -5,7 +5,7 @@
 // How the main window uses it (showPlanetDescription):
 //     const conv::WorldDisplay shown =
 //         conv::worldDisplay(App()->getEnglishName(PlanetPopup()->Text()));
-//     ImageWell1()->setImage(pictureNamed(shown.pictureName.toString()));
+//     showPicture(ImageWell1(), shown.pictureName.toString()); // loaded when first drawn
 //     if (shown.description)
 //         planetDescriptionStatic()->setText(shown.description->toString());
 //     StaticText7()->setText(conv::answerWorldLabel(PlanetPopup()->Text()));

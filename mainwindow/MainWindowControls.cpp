@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <array>
+#include <limits>
 #include <variant>
 
 namespace {
@@ -350,6 +351,7 @@ tk::Label* makeLabel(const ControlDesign& d, QWidget* page)
 selectEditField* makeNumberField(const ControlDesign& d, QWidget* page)
 {
     auto* field = new selectEditField(page);
+    field->setMaxLength(std::numeric_limits<int>::max()); // no length limit: a paste is kept whole
     field->setReadOnly(d.flags & ReadOnly);
     field->setShowsStart(d.flags & ReadOnly); // the answer fields
     if (d.align != Align::Default)

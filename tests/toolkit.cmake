@@ -1,1 +1,2 @@
 orbivox_add_test(tst_toolkit SOURCES tst_toolkit.cpp LIBS orbivox_toolkit)
+orbivox_add_test(tst_system_services SOURCES tst_system_services.cpp LIBS orbivox_toolkit)

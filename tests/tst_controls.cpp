@@ -2,6 +2,7 @@
 // canvases, push buttons, text areas, text fields' drawing, fonts and edge
 // locking.
 #include "toolkit/Controls.h"
+#include "toolkit/FieldStyle.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/TextField.h"
 
@@ -43,6 +44,8 @@ private slots:
     void pictureWellPlacesItsPicture();
     void pictureWellLoadsItsSourceWhenFirstNeeded_data();
     void pictureWellLoadsItsSourceWhenFirstNeeded();
+    void pictureWellAsksAgainWhenItsSourceGaveNothing_data();
+    void pictureWellAsksAgainWhenItsSourceGaveNothing();
     void mouseUpFollowsOnlyAClaimedMouseDown_data();
     void mouseUpFollowsOnlyAClaimedMouseDown();
     void escapingErrorIsReportedAndClaimsNothing();
@@ -56,6 +59,8 @@ private slots:
     void textFieldDrawsAsTheStyleDoes_data();
     void textFieldDrawsAsTheStyleDoes();
     void textFieldKeepsNoFrameUnderOtherStyles();
+    void textFieldFollowsTheApplicationsStyle_data();
+    void textFieldFollowsTheApplicationsStyle();
     void designFontsIgnoreTheDesktopFont_data();
     void designFontsIgnoreTheDesktopFont();
     void lockEdgesKeepsMargins_data();
@@ -134,11 +139,6 @@ void TestControls::labelFonts()
     QCOMPARE(label.font(), tk::smallSystemFont());
     label.setFontName(QStringLiteral("System"));
     QCOMPARE(label.font(), tk::systemFont());
-    label.setTextColor(QColor(0, 0, 0));
-    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 0, 0));
-    QVERIFY(!label.autoFillBackground());
-    label.setBackgroundColor(QColor(255, 255, 0));
-    QVERIFY(label.autoFillBackground());
 }
 
 // ---- PopupMenu ------------------------------------------------------------------
@@ -315,6 +315,41 @@ void TestControls::pictureWellLoadsItsSourceWhenFirstNeeded()
     QCOMPARE(well->Image(), expected);
     QCOMPARE(well->Image(), expected);
     QCOMPARE(loads, firstNeed == u"replaced" ? 0 : 1);
+}
+
+// A source that gives no picture (its file missing or unreadable for now) is
+// asked again the next time the well is drawn or asked for its picture, and
+// once it gives one, no more.
+void TestControls::pictureWellAsksAgainWhenItsSourceGaveNothing_data()
+{
+    QTest::addColumn<QString>("need");
+    QTest::newRow("drawn") << "drawn";
+    QTest::newRow("asked for") << "asked";
+}
+
+void TestControls::pictureWellAsksAgainWhenItsSourceGaveNothing()
+{
+    QFETCH(QString, need);
+    tk::PictureWell well;
+    well.resize(155, 155);
+    bool available = false;
+    int loads = 0;
+    well.setImageSource([&] {
+        ++loads;
+        return available ? solid(40, 30, Qt::red) : QImage();
+    });
+    const auto shown = [&] {
+        if (need == u"drawn")
+            return well.grab().toImage().convertToFormat(QImage::Format_ARGB32).pixel(77, 77) == red;
+        return well.Image() == solid(40, 30, Qt::red);
+    };
+    QVERIFY(!shown());
+    QVERIFY(!shown());
+    QCOMPARE(loads, 2);
+    available = true;
+    QVERIFY(shown());
+    QVERIFY(shown());
+    QCOMPARE(loads, 3);
 }
 
 void TestControls::mouseUpFollowsOnlyAClaimedMouseDown_data()
@@ -638,6 +673,47 @@ void TestControls::textFieldKeepsNoFrameUnderOtherStyles()
     const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
     tk::TextField field;
     QCOMPARE(field.style(), QApplication::style());
+}
+
+// A field made under one style draws as the application's style does after
+// the application changes its style, as desktops do when the user picks
+// another style: it keeps its frame only under Fusion.
+void TestControls::textFieldFollowsTheApplicationsStyle_data()
+{
+    QTest::addColumn<QString>("madeUnder");
+    QTest::addColumn<QString>("changedTo");
+    QTest::newRow("Fusion, then Windows") << "Fusion" << "Windows";
+    QTest::newRow("Windows, then Fusion") << "Windows" << "Fusion";
+    QTest::newRow("Fusion, then Windows, then Fusion") << "Fusion" << "Windows Fusion";
+}
+
+void TestControls::textFieldFollowsTheApplicationsStyle()
+{
+    QFETCH(QString, madeUnder);
+    QFETCH(QString, changedTo);
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+    QApplication::setStyle(madeUnder);
+    QWidget window;
+    auto* field = new tk::TextField(&window);
+    auto* elsewhere = new QPushButton(QStringLiteral("Elsewhere"), &window);
+    elsewhere->move(0, 60);
+    field->setFont(tk::systemFont());
+    field->setText(QStringLiteral("1234.5678"));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    drawnField(field, elsewhere, {});
+
+    for (const QString& style : changedTo.split(u' '))
+        QApplication::setStyle(style);
+    auto* plain = new QLineEdit(&window);
+    plain->setFont(tk::systemFont());
+    plain->setText(QStringLiteral("1234.5678"));
+    plain->show();
+    QCOMPARE(field->style() == QApplication::style(), !tk::FieldStyle::keepsFramesOf(QApplication::style()));
+    for (const QStringList& look : {QStringList(), QStringList{QStringLiteral("focus")}})
+        QCOMPARE(drawnField(field, elsewhere, look), drawnField(plain, elsewhere, look));
 }
 
 QTEST_MAIN(TestControls)

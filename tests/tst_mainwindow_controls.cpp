@@ -363,7 +363,7 @@ void TestMainWindowControls::fieldsAndHelpTags()
         QVERIFY2(f->hasMenuHandler(QStringLiteral("EditSelectAll")), qPrintable(f->objectName()));
 
     // The tabs, from one CR-separated caption text.
-    QCOMPARE(w->MainTabs()->PanelCount(), 4);
+    QCOMPARE(w->MainTabs()->count(), 4);
     const QStringList captions{QStringLiteral("Weight Conversions"), QStringLiteral("Size Comparisons"),
                                QStringLiteral("Year Conversions"), QStringLiteral("Travel Times")};
     for (int i = 0; i < 4; ++i)

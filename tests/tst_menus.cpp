@@ -249,7 +249,6 @@ void TestMenus::selectAllSelectsEverything()
     QCOMPARE(field->SelStart(), 0);
     QCOMPARE(field->SelLength(), int(text.size()));
     QCOMPARE(field->selectedText(), text);
-    QCOMPARE(field->_EditSelectAll_Action(), false);
     QCOMPARE(field->Text(), text);
 }
 

@@ -11,15 +11,13 @@
 #include "toolkit/Controls.h"
 #include "toolkit/SystemServices.h"
 #include "toolkit/TabPanel.h"
-#include "toolkit/TextServices.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QtTest>
 
 namespace {
-
-const QString fixedMask = QStringLiteral("######.##");
-const QString scientificMask = QStringLiteral("0.##E+##");
 
 // Chooses the row with that text, as a user would.
 bool choose(tk::PopupMenu* popup, const QString& rowText)
@@ -99,6 +97,10 @@ private slots:
     void answersShowTheirStart_data();
     void answersShowTheirStart();
 
+    // A pasted amount is kept whole, however long.
+    void longPastesAreKeptWhole_data();
+    void longPastesAreKeptWhole();
+
     // The pictures of all three pages open the image credits.
     void picturesOpenTheCreditsWindow_data();
     void picturesOpenTheCreditsWindow();
@@ -155,7 +157,7 @@ void TestPages::openStepShowsTheStartRows()
     QCOMPARE(w->planetDistanceFromEarthStatic()->Text(), QStringLiteral("384399"));
     QVERIFY(!spacecraftDescription.value(1).isEmpty());
     QCOMPARE(w->craftDescriptionField()->Text(), spacecraftDescription.value(1));
-    QCOMPARE(w->outputTravelTimeField()->Text(), tk::formatNumber(384399.0 / 5.0 / 24.0, fixedMask));
+    QCOMPARE(w->outputTravelTimeField()->Text(), QStringLiteral("3203.33"));
 }
 
 void TestPages::weightAnswers_data()
@@ -172,7 +174,7 @@ void TestPages::weightAnswers_data()
     QTest::newRow("kg on Earth is the number typed") << "123.4567" << "kilograms (kg)" << "Earth" << "kilograms (kg)"
                                                      << "123.457";
     QTest::newRow("1 metric ton on Charon in carats")
-        << "1" << "metric tons" << "Charon" << "metric carats" << tk::formatNumber(1000.0 * 0.037706 / 0.0002, "#.###");
+        << "1" << "metric tons" << "Charon" << "metric carats" << "188530";
 }
 
 void TestPages::weightAnswers()
@@ -416,14 +418,14 @@ void TestPages::choosingAPlanetRecomputesFromTheFieldText()
     retype(w->inputYearsField(), QStringLiteral("30"));
     QCOMPARE(w->outputYearsField()->Text(), QStringLiteral("15.95"));
     QVERIFY(choose(w->PopupAdjectives(), QStringLiteral("Saturnian")));
-    QCOMPARE(w->outputYearsField()->Text(), tk::formatNumber(30 / 29.46, "#.###"));
+    QCOMPARE(w->outputYearsField()->Text(), QStringLiteral("1.018"));
 
     // With no planet chosen the picture and sheet stay, the answer keeps its value.
     w->PopupAdjectives()->setListIndex(-1);
     QCOMPARE(w->yearImagewell()->Image().cacheKey(), pictureKey(QStringLiteral("SaturnGlobe")));
     QCOMPARE(w->yearDataField()->Text(), conv::sheets::saturn.toString());
     retype(w->inputYearsField(), QStringLiteral("60"));
-    QCOMPARE(w->outputYearsField()->Text(), tk::formatNumber(30 / 29.46, "#.###"));
+    QCOMPARE(w->outputYearsField()->Text(), QStringLiteral("1.018"));
 }
 
 void TestPages::travelTimes_data()
@@ -432,29 +434,18 @@ void TestPages::travelTimes_data()
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("timeUnit");
     QTest::addColumn<QString>("time");
-    const double moon = 384399;
-    const double sun = 149600000;
-    const double sirius = 8.136e13;
-    const double light = 1079253000;
-    const double light100 = 107925300000;
-    QTest::newRow("walk to the Moon in hours") << "human" << "the Moon" << "hours"
-                                               << tk::formatNumber(moon / 5, fixedMask);
-    QTest::newRow("walk to the Moon in days") << "human" << "the Moon" << "days"
-                                              << tk::formatNumber(moon / 5 / 24, fixedMask);
-    QTest::newRow("light to the Sun in hours") << "speed of light" << "the Sun" << "hours"
-                                               << tk::formatNumber(sun / light, fixedMask);
-    QTest::newRow("light to the Sun in days") << "speed of light" << "the Sun" << "days"
-                                              << tk::formatNumber(sun / light / 24, scientificMask);
-    QTest::newRow("100x light to Sirius in hours") << "100x speed of light" << "Sirius" << "hours"
-                                                   << tk::formatNumber(sirius / light100, fixedMask);
-    QTest::newRow("100x light to Sirius in years") << "100x speed of light" << "Sirius" << "years"
-                                                   << tk::formatNumber(sirius / light100 / 8766, fixedMask);
-    QTest::newRow("100x light to Sirius in centuries")
-        << "100x speed of light" << "Sirius" << "centuries" << tk::formatNumber(sirius / light100 / 876600, scientificMask);
-    QTest::newRow("walk to Sirius in centuries") << "human" << "Sirius" << "centuries"
-                                                 << tk::formatNumber(sirius / 5 / 876600, scientificMask);
-    QTest::newRow("Voyager 1 to Pluto in decades") << "Voyager 1" << "Pluto" << "decades"
-                                                   << tk::formatNumber(5764032131.5 / 61000 / 87660, fixedMask);
+    // Worked out by hand from the distances in kilometres (the Moon 384,399,
+    // the Sun 149,600,000, Sirius 8.136e13, Pluto 5,764,032,131.5) and the
+    // speeds in km/h (walking 5, light 1,079,253,000, Voyager 1 61,000).
+    QTest::newRow("walk to the Moon in hours") << "human" << "the Moon" << "hours" << "76879.8";
+    QTest::newRow("walk to the Moon in days") << "human" << "the Moon" << "days" << "3203.33";
+    QTest::newRow("light to the Sun in hours") << "speed of light" << "the Sun" << "hours" << "0.14";
+    QTest::newRow("light to the Sun in days") << "speed of light" << "the Sun" << "days" << "5.78E-3";
+    QTest::newRow("100x light to Sirius in hours") << "100x speed of light" << "Sirius" << "hours" << "753.85";
+    QTest::newRow("100x light to Sirius in years") << "100x speed of light" << "Sirius" << "years" << "0.09";
+    QTest::newRow("100x light to Sirius in centuries") << "100x speed of light" << "Sirius" << "centuries" << "8.6E-4";
+    QTest::newRow("walk to Sirius in centuries") << "human" << "Sirius" << "centuries" << "1.86E+7";
+    QTest::newRow("Voyager 1 to Pluto in decades") << "Voyager 1" << "Pluto" << "decades" << "1.08";
 }
 
 void TestPages::travelTimes()
@@ -479,14 +470,12 @@ void TestPages::distances_data()
     QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("distance");
-    QTest::newRow("Proxima Centauri in light years")
-        << "Proxima Centauri" << "light years" << tk::formatNumber(3.974e13 * 1.056971e-13, fixedMask);
+    QTest::newRow("Proxima Centauri in light years") << "Proxima Centauri" << "light years" << "4.2";
     QTest::newRow("Proxima Centauri in kilometers") << "Proxima Centauri" << "kilometers" << "3.97E+13";
-    QTest::newRow("the Sun in astronomical units")
-        << "the Sun" << "astronomical units" << tk::formatNumber(149600000 * 6.684557e-09, fixedMask);
-    QTest::newRow("the Moon in miles") << "the Moon" << "miles" << tk::formatNumber(384399 * 0.621, fixedMask);
+    QTest::newRow("the Sun in astronomical units") << "the Sun" << "astronomical units" << "1";
+    QTest::newRow("the Moon in miles") << "the Moon" << "miles" << "238711.78";
     QTest::newRow("Mars in kilometers") << "Mars" << "kilometers" << "7.84E+7";
-    QTest::newRow("Sirius in parsecs") << "Sirius" << "parsecs" << tk::formatNumber(8.136e13 * 3.24078e-14, fixedMask);
+    QTest::newRow("Sirius in parsecs") << "Sirius" << "parsecs" << "2.64";
     QTest::newRow("the dash unit") << "Jupiter" << "-" << "0E+0";
 }
 
@@ -521,7 +510,7 @@ void TestPages::distanceUnitChangeLeavesTheTravelTimeAlone()
     const QString shown = QStringLiteral("left alone");
     w->outputTravelTimeField()->setText(shown);
     QVERIFY(choose(w->PopupDistanceDestination(), QStringLiteral("miles")));
-    QCOMPARE(w->planetDistanceFromEarthStatic()->Text(), tk::formatNumber(4347333863 * 0.621, scientificMask));
+    QCOMPARE(w->planetDistanceFromEarthStatic()->Text(), QStringLiteral("2.7E+9"));
     QCOMPARE(w->travelImagewell()->Image().cacheKey(), pictureKey(QStringLiteral("NeptuneGlobe")));
     QCOMPARE(w->outputTravelTimeField()->Text(), shown);
 }
@@ -554,9 +543,37 @@ void TestPages::noTravellerOrTimeUnitShowsNoTime()
     w->PopupTime()->setListIndex(-1);
     QCOMPARE(w->outputTravelTimeField()->Text(), QString());
     QVERIFY(choose(w->PopupTime(), QStringLiteral("days")));
-    QCOMPARE(w->outputTravelTimeField()->Text(), tk::formatNumber(384399.0 / 5 / 24, fixedMask));
+    QCOMPARE(w->outputTravelTimeField()->Text(), QStringLiteral("3203.33"));
     w->PopupCraft()->setListIndex(-1);
     QCOMPARE(w->outputTravelTimeField()->Text(), QString());
+}
+
+void TestPages::longPastesAreKeptWhole_data()
+{
+    QTest::addColumn<int>("page"); // the weight or the year page
+    QTest::addColumn<int>("blanks"); // before "12"
+    // Blanks around a number are ignored, so each paste reads as 12, and on
+    // the Earth the answer is the amount itself.
+    QTest::newRow("weight, at Qt's default limit") << 0 << 32766;
+    QTest::newRow("weight, far beyond it") << 0 << 100000;
+    QTest::newRow("year, at Qt's default limit") << 2 << 32766;
+    QTest::newRow("year, far beyond it") << 2 << 100000;
+}
+
+void TestPages::longPastesAreKeptWhole()
+{
+    QFETCH(int, page);
+    QFETCH(int, blanks);
+    selectEditField* input = page == 0 ? w->EditField1() : w->inputYearsField();
+    selectEditField* answer = page == 0 ? w->EditField2() : w->outputYearsField();
+    QVERIFY(choose(page == 0 ? w->PlanetPopup() : w->PopupAdjectives(), QStringLiteral("Earth")));
+    const QString pasted = QString(blanks, u' ') + QStringLiteral("12");
+    QGuiApplication::clipboard()->setText(pasted);
+    input->clear();
+    input->paste();
+    QCOMPARE(input->Text().size(), pasted.size());
+    QCOMPARE(input->Text(), pasted);
+    QCOMPARE(answer->Text(), QStringLiteral("12"));
 }
 
 void TestPages::picturesOpenTheCreditsWindow_data()

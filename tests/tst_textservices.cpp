@@ -147,7 +147,7 @@ void TestTextServices::fields()
     QFETCH(int, count);
     QFETCH(QStringList, fieldsFrom0);
 
-    QCOMPARE(tk::countFields(text, separator), count);
+    QCOMPARE(tk::allFields(text, separator).size(), count);
     for (int i = 0; i < fieldsFrom0.size(); ++i)
         QCOMPARE(tk::nthField(text, separator, i), fieldsFrom0.at(i));
     QCOMPARE(tk::nthField(text, separator, -1), QString());
@@ -161,7 +161,7 @@ void TestTextServices::linesAndFieldsOfALabel()
 {
     QCOMPARE(tk::lineEnd(), QString(QChar(13)));
     const QString label = "Haumea" + tk::lineEnd() + "Radius: 718 km (mean)" + tk::lineEnd() + "";
-    QCOMPARE(tk::countFields(label, tk::lineEnd()), 3);
+    QCOMPARE(tk::allFields(label, tk::lineEnd()).size(), 3);
     const QString line2 = tk::nthField(label, tk::lineEnd(), 2);
     QCOMPARE(tk::nthField(line2, " ", 2), QStringLiteral("718"));
     QCOMPARE(tk::toInt32(tk::plainToNumber(tk::nthField(line2, " ", 2))), 718);

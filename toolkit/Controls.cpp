@@ -25,13 +25,6 @@ QString displayed(const QString& text)
     return shown;
 }
 
-void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(role, colour);
-    widget->setPalette(pal);
-}
-
 // Watches a parent's resizes and keeps the control's distances to the locked edges.
 class EdgeLock : public QObject {
 public:
@@ -192,17 +185,6 @@ void Label::applyFont()
     giveFont(this, namedFont(fontName_, textSize_));
 }
 
-void Label::setTextColor(const QColor& colour)
-{
-    setPaletteColour(this, QPalette::WindowText, colour);
-}
-
-void Label::setBackgroundColor(const QColor& colour)
-{
-    setPaletteColour(this, QPalette::Window, colour);
-    setAutoFillBackground(true);
-}
-
 // ---- PopupMenu ------------------------------------------------------------
 
 PopupMenu::PopupMenu(QWidget* parent)
@@ -294,6 +276,9 @@ QImage PictureWell::Image() const
     if (source_) {
         const std::function<QImage()> source = std::exchange(source_, {});
         image_ = source();
+        // no picture yet (a file missing or unreadable): the next time asks again
+        if (image_.isNull() && !source_)
+            source_ = source;
     }
     return image_;
 }
@@ -435,16 +420,6 @@ void TextArea::setFontName(const QString& name)
 void TextArea::applyFont()
 {
     giveFont(this, namedFont(fontName_, textSize_));
-}
-
-void TextArea::setTextColor(const QColor& colour)
-{
-    setPaletteColour(this, QPalette::Text, colour);
-}
-
-void TextArea::setBackgroundColor(const QColor& colour)
-{
-    setPaletteColour(this, QPalette::Base, colour);
 }
 
 } // namespace tk

@@ -47,8 +47,6 @@ public:
     // A size in the toolkit's text unit (see namedFont); 0: the font's own size.
     void setTextSize(int size);
     void setFontName(const QString& name); // "System" or "SmallSystem"
-    void setTextColor(const QColor& colour);
-    void setBackgroundColor(const QColor& colour); // an opaque background
 
 private:
     void applyFont();
@@ -88,7 +86,8 @@ public:
     void setImage(const QImage& image);
     // A picture given by the means of loading it, which runs when the well is
     // first drawn or asked for its picture: a well on a page not shown yet
-    // costs no decoding.
+    // costs no decoding. A source that gives no picture is asked again the
+    // next time, until it gives one.
     void setImageSource(std::function<QImage()> source);
     QImage Image() const;
     // A true result of onMouseDown asks for the matching onMouseUp.
@@ -153,8 +152,6 @@ public:
     void setText(const QString& text);
     void setTextSize(int size);
     void setFontName(const QString& name);
-    void setTextColor(const QColor& colour);
-    void setBackgroundColor(const QColor& colour);
 
 private:
     void applyFont();

@@ -4,7 +4,9 @@
 // owns one; every other element is drawn by the application's style as usual.
 // Only styles that draw a field's frame the same for the same state are kept
 // this way: several desktop styles animate the frame as a field takes the
-// focus, and a kept picture would stop such an animation half-way.
+// focus, and a kept picture would stop such an animation half-way. A
+// FieldStyle copies the application's style of the moment; a field makes a new
+// one, or none, when the application's style changes (TextField).
 #pragma once
 
 #include <QPixmap>

@@ -57,10 +57,18 @@ QString resourcesFolder()
 {
     if (!resourcesOverride().isEmpty())
         return QDir(resourcesOverride()).exists() ? resourcesOverride() : QString();
-    QDir dir(QCoreApplication::applicationDirPath());
-    if (!dir.cdUp() || !dir.cd(QStringLiteral("Resources")))
-        return {};
-    return dir.absolutePath();
+    return resourcesFolderOf(QCoreApplication::applicationDirPath());
+}
+
+QString resourcesFolderOf(const QString& programFolder)
+{
+    const QDir program(programFolder);
+    for (const QString& relative : {QStringLiteral("../Resources"), QStringLiteral("../../share/orbivox")}) {
+        const QDir folder(program.filePath(relative));
+        if (folder.exists())
+            return folder.absolutePath();
+    }
+    return {};
 }
 
 void setResourcesFolderOverride(const QString& folder)

@@ -17,10 +17,17 @@ void setVersionCodeOverride(std::function<std::optional<qint32>()> query);
 // Created (mode 0700) when missing. Empty when it cannot be found or made.
 QString preferencesFolder();
 
-// The bundle's resources folder: "Resources" beside the folder of the running
-// executable. Empty when there is none. Tests may point it elsewhere.
+// The folder of the program's pictures, found from the folder of the running
+// executable (see resourcesFolderOf). Empty when there is none. Tests may point
+// it elsewhere.
 QString resourcesFolder();
 void setResourcesFolderOverride(const QString& folder);
+// The folder of the pictures for an executable in programFolder: in the build
+// tree "Resources" beside it (bin/orbivox and Resources/), installed the
+// "share/orbivox" folder of its prefix (<prefix>/lib/orbivox/orbivox and
+// <prefix>/share/orbivox/). Relative, so a tree unpacked or moved elsewhere
+// finds its pictures too. Empty when there is neither.
+QString resourcesFolderOf(const QString& programFolder);
 
 // The local address of a new, unconnected TCP socket: the first address of a
 // network interface that is up, running, neither loopback nor link-local, else

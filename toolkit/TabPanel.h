@@ -18,10 +18,9 @@ class TabPanel : public QTabWidget, public ControlEvents {
 public:
     explicit TabPanel(QWidget* parent = nullptr);
 
-    // The page on show, 0 to PanelCount() - 1.
+    // The page on show, 0 to count() - 1.
     int Value() const { return currentIndex(); }
     void setValue(int page) { setCurrentIndex(page); }
-    int PanelCount() const { return count(); }
 
     // Adds a page; adding chooses nothing and raises no Change.
     void appendPage(const QString& caption);

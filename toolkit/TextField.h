@@ -6,6 +6,7 @@
 #include "toolkit/ControlMenuHooks.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <functional>
 
 namespace tk {
@@ -35,11 +36,18 @@ public:
     std::function<void()> onLostFocus;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Keeps the field's frame under a style that allows it (see FieldStyle),
+    // for the application's style of the moment.
+    void followApplicationStyle();
+
     bool showsStart_ = false;
+    QPointer<QStyle> followed_;   // the application's style the field was set up for
+    QPointer<QStyle> keptFrame_;  // the field's own style while it keeps its frame
 };
 
 } // namespace tk

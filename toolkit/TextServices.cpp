@@ -43,11 +43,6 @@ QString nthField(const QString& text, const QString& separator, int index)
     return fields.at(index - 1);
 }
 
-int countFields(const QString& text, const QString& separator)
-{
-    return static_cast<int>(splitFields(text, separator).size());
-}
-
 QStringList allFields(const QString& text, const QString& separator)
 {
     return splitFields(text, separator);

@@ -27,8 +27,7 @@ QString lineEnd();
 // scanning from the left without overlaps ("@@" splits "@@@" into "" and
 // "@"). An empty separator never matches: the whole text is field 1.
 QString nthField(const QString& text, const QString& separator, int index);
-int countFields(const QString& text, const QString& separator);
-// Fields 1 to countFields in order, split in one pass.
+// Every field from 1 to the last, in order, split in one pass.
 QStringList allFields(const QString& text, const QString& separator);
 
 // Typed input to number. Blanks at both ends are ignored; then the longest
