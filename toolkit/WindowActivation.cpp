@@ -107,12 +107,15 @@ void activateOnX11(QWindow* window, const QByteArray& startupId)
 void activateOnPlatform(QWindow* window, const QByteArray& token)
 {
     const QString platform = QGuiApplication::platformName();
-    // Qt's Wayland platform activates with the token in the environment and
-    // then removes it from there.
-    if (platform.startsWith(QLatin1String("wayland")) && !token.isEmpty())
+    // Qt's Wayland platform activates with the token in the environment, where
+    // it must not stay for the programs that this one starts.
+    const bool wayland = platform.startsWith(QLatin1String("wayland")) && !token.isEmpty();
+    if (wayland)
         qputenv("XDG_ACTIVATION_TOKEN", token);
     window->raise();
     window->requestActivate();
+    if (wayland)
+        qunsetenv("XDG_ACTIVATION_TOKEN");
 #if QT_CONFIG(xcb)
     if (platform == QLatin1String("xcb"))
         activateOnX11(window, token);
