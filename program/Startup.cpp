@@ -7,12 +7,15 @@
 #include "toolkit/SingleInstance.h"
 #include "toolkit/SystemServices.h"
 #include "toolkit/TabPanel.h"
+#include "toolkit/Window.h"
+#include "toolkit/WindowActivation.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 
 #include <array>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -86,21 +89,34 @@ orbivox* createApplication()
     return app;
 }
 
+void answerReopenRequest(const QByteArray& token)
+{
+    if (!App())
+        return;
+    App()->deliverAppleEvent(QStringLiteral("aevt"), QStringLiteral("rapp"));
+    // The front window comes forward with the launch's token, which also ends
+    // the launcher's busy cursor.
+    tk::Window* front = tk::WindowCount() > 0 ? tk::WindowAt(0) : nullptr;
+    tk::activation::bringForward(front, token);
+}
+
 int runOrbivox(int argc, char** argv)
 {
+    // Read before the application object exists, which takes the X11 startup
+    // id out of the environment.
+    const QByteArray launchToken = tk::activation::launchToken();
     tk::Runtime runtime(argc, argv, QStringLiteral("Orbivox"), QStringLiteral(ORBIVOX_VERSION));
-    // A second launch asks the running program to reopen and ends before it
-    // creates anything of its own.
+    // A second launch asks the running program to reopen, passing its token
+    // on, and ends before it creates anything of its own.
     tk::SingleInstance single(QStringLiteral("orbivox"));
     if (!single.becomeRunningInstance()) {
-        single.askRunningInstanceToReopen();
+        tk::activation::forgetLaunchToken();
+        if (!single.askRunningInstanceToReopen(launchToken))
+            std::fputs("Orbivox: the running Orbivox did not answer.\n", stderr);
         return 0;
     }
     setDesktopIdentity();
     std::unique_ptr<orbivox> app(createApplication());
-    single.onReopen = [] {
-        if (App())
-            App()->deliverAppleEvent(QStringLiteral("aevt"), QStringLiteral("rapp"));
-    };
+    single.onReopen = answerReopenRequest;
     return runtime.exec(app.get());
 }

@@ -2,6 +2,7 @@
 // default main window, and the event loop.
 #pragma once
 
+class QByteArray;
 class orbivox;
 
 // Creates and registers the application object, installs the menu bar, binds
@@ -16,6 +17,10 @@ void bindMenuHandlers();
 // The name under which the desktop matches the windows to the launcher, and
 // the windows' icon.
 void setDesktopIdentity();
+
+// Answers a later launch's request: the reopen event, then the front window
+// brought forward with the launch's activation token (empty when it had none).
+void answerReopenRequest(const QByteArray& token);
 
 // The whole life of the program.
 int runOrbivox(int argc, char** argv);

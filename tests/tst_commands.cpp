@@ -10,6 +10,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/SystemServices.h"
 #include "toolkit/TabPanel.h"
+#include "toolkit/WindowActivation.h"
 
 #include <QDesktopServices>
 #include <QPointer>
@@ -56,6 +57,8 @@ private slots:
     void webCommands_data();
     void webCommands();
     void reopenEvent();
+    void secondLaunchBringsTheFrontWindowForward_data();
+    void secondLaunchBringsTheFrontWindowForward();
     void lastWindowClosedQuits();
     void aboutBoxAsTheOnlyWindow_data();
     void aboutBoxAsTheOnlyWindow();
@@ -212,6 +215,35 @@ void TestCommands::reopenEvent()
     w->Close();
     QCOMPARE(fixture->app->deliverAppleEvent(QStringLiteral("aevt"), QStringLiteral("quit")), false);
     QCOMPARE(tk::WindowCount(), 0);
+}
+
+void TestCommands::secondLaunchBringsTheFrontWindowForward_data()
+{
+    QTest::addColumn<bool>("aboutBoxInFront");
+    QTest::newRow("no window open") << false;
+    QTest::newRow("the about box in front of the main window") << true;
+}
+
+void TestCommands::secondLaunchBringsTheFrontWindowForward()
+{
+    QFETCH(bool, aboutBoxInFront);
+    QList<QPair<QWindow*, QByteArray>> activations;
+    tk::activation::setActivator([&](QWindow* window, const QByteArray& token) { activations.append({window, token}); });
+    if (aboutBoxInFront) {
+        choose("FileWeightConversions");
+        choose("Appleaboutmenu");
+        QVERIFY(tk::openWindowOf<AboutDialog>());
+    }
+    // The reopen event runs first: with no window, the main window opens.
+    answerReopenRequest("menu-5-host_TIME1234");
+    tk::activation::setActivator({});
+    QVERIFY(tk::openWindowOf<MainWindow>());
+    QVERIFY(tk::openWindowOf<MainWindow>()->isVisible());
+    QWidget* front = aboutBoxInFront ? static_cast<QWidget*>(tk::openWindowOf<AboutDialog>())
+                                     : static_cast<QWidget*>(tk::openWindowOf<MainWindow>());
+    QCOMPARE(activations.size(), 1);
+    QCOMPARE(activations.first().first, front->windowHandle());
+    QCOMPARE(activations.first().second, QByteArray("menu-5-host_TIME1234"));
 }
 
 void TestCommands::lastWindowClosedQuits()

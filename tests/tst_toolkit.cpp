@@ -1,7 +1,8 @@
 // The toolkit's core: the window registry and its front-to-back order, open
 // steps deferred until the application has opened, design values, handlers
 // whose exceptions are caught, quitting when the last window closes, and the
-// single-instance channel.
+// single-instance channel, and bringing a window forward for another launch.
+#include "support/UnixClient.h"
 #include "toolkit/Application.h"
 #include "toolkit/Guard.h"
 #include "toolkit/MenuBar.h"
@@ -9,11 +10,11 @@
 #include "toolkit/SingleInstance.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/Window.h"
+#include "toolkit/WindowActivation.h"
 
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocalSocket>
 #include <QMimeData>
 #include <QPointer>
 #include <QScreen>
@@ -136,6 +137,8 @@ private slots:
     void singleInstanceChannel();
     void singleInstanceIgnoresOtherRequests();
     void singleInstanceRunsAloneWithoutAUsableFolder();
+    void bringForwardActivatesWithTheToken();
+    void refusedActivationAsksForAttention();
 
 private:
     QStringList messages;
@@ -542,7 +545,7 @@ void TestToolkit::singleInstanceChannel()
     QTemporaryDir dir;
     tk::SingleInstance first(QStringLiteral("probe"), dir.path());
     int reopened = 0;
-    first.onReopen = [&] { ++reopened; };
+    first.onReopen = [&](const QByteArray&) { ++reopened; };
     QVERIFY(first.becomeRunningInstance());
     QVERIFY((QFile::permissions(first.socketPath()) & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup)) == 0);
 
@@ -557,24 +560,23 @@ void TestToolkit::singleInstanceIgnoresOtherRequests()
     QTemporaryDir dir;
     tk::SingleInstance running(QStringLiteral("probe"), dir.path());
     int reopened = 0;
-    running.onReopen = [&] { ++reopened; };
+    running.onReopen = [&](const QByteArray&) { ++reopened; };
     QVERIFY(running.becomeRunningInstance());
-    for (const QByteArray& junk : {QByteArray("quit\n"), QByteArray("rapp rapp rapp rapp\n"), QByteArray(4096, 'x')}) {
-        QLocalSocket s;
-        s.connectToServer(running.socketPath());
-        QVERIFY(s.waitForConnected(1000));
-        s.write(junk);
-        QVERIFY(s.waitForBytesWritten(1000));
-        QTRY_VERIFY(s.state() == QLocalSocket::UnconnectedState || s.bytesToWrite() == 0);
-        s.disconnectFromServer();
+    for (const QByteArray& junk : {QByteArray("quit\n"), QByteArray("rapp rapp rapp rapp\n"), QByteArray("rappel\n"),
+                                   QByteArray(4096, 'x')}) {
+        UnixClient s(running.socketPath());
+        QVERIFY(s.isConnected());
+        QVERIFY(s.send(junk));
+        // The running instance is done with it once it closes the connection.
+        QTRY_VERIFY(s.peerClosed());
     }
-    // A well-formed request after the junk is still served.
-    QLocalSocket s;
-    s.connectToServer(running.socketPath());
-    QVERIFY(s.waitForConnected(1000));
-    s.write(tk::SingleInstance::reopenRequest());
-    QVERIFY(s.waitForBytesWritten(1000));
-    QTRY_COMPARE(reopened, 1);
+    QCOMPARE(reopened, 0);
+    // A well-formed request after the junk is still served, once.
+    UnixClient s(running.socketPath());
+    QVERIFY(s.isConnected());
+    QVERIFY(s.send(tk::SingleInstance::reopenRequest()));
+    QTRY_VERIFY(s.peerClosed());
+    QCOMPARE(reopened, 1);
 }
 
 void TestToolkit::singleInstanceRunsAloneWithoutAUsableFolder()
@@ -587,6 +589,42 @@ void TestToolkit::singleInstanceRunsAloneWithoutAUsableFolder()
     blocker.close();
     tk::SingleInstance alone(QStringLiteral("probe"), blocker.fileName() + QStringLiteral("/runtime"));
     QVERIFY(alone.becomeRunningInstance());
+}
+
+void TestToolkit::bringForwardActivatesWithTheToken()
+{
+    QList<QPair<QWindow*, QByteArray>> activations;
+    tk::activation::setActivator([&](QWindow* window, const QByteArray& token) { activations.append({window, token}); });
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QLabel inside(&window);
+    // Asked for any widget of it, the whole window comes forward.
+    tk::activation::bringForward(&inside, "menu-3-host_TIME77");
+    tk::activation::setActivator({});
+    QCOMPARE(activations.size(), 1);
+    QCOMPARE(activations.first().first, window.windowHandle());
+    QCOMPARE(activations.first().second, QByteArray("menu-3-host_TIME77"));
+}
+
+void TestToolkit::refusedActivationAsksForAttention()
+{
+    // A window manager that keeps another window active.
+    QList<QWidget*> attention;
+    tk::activation::setActivator([](QWindow*, const QByteArray&) {});
+    tk::activation::setAttentionResponder([&](QWidget* w) { attention.append(w); });
+    QWidget covered;
+    covered.show();
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    tk::activation::bringForward(&covered, "menu-3-host_TIME77");
+    QTRY_VERIFY_WITH_TIMEOUT(!attention.isEmpty(), tk::activation::activationWaitMs + 10000);
+    tk::activation::setActivator({});
+    tk::activation::setAttentionResponder({});
+    QCOMPARE(attention, QList<QWidget*>{&covered});
 }
 
 QTEST_MAIN(TestToolkit)

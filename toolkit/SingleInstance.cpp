@@ -1,20 +1,18 @@
 #include "toolkit/SingleInstance.h"
 #include "toolkit/Guard.h"
-#include "toolkit/SafeFile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QLocalSocket>
+#include <QFileInfo>
 #include <QSocketNotifier>
-#include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -24,22 +22,93 @@
 namespace tk {
 
 namespace {
-constexpr qint64 maxRequestBytes = 16;
+
+constexpr qsizetype maxRequestBytes = 5 + SingleInstance::maxTokenBytes + 1; // "rapp " token "\n"
 // Connections that the system queues while the running instance serves others.
 constexpr int listenQueue = 16;
+// The pause between two tries of a launch whose running instance is not listening yet.
+constexpr int retryPauseMs = 20;
+
+// Whether the native path fits in a Unix socket address, with its final NUL.
+bool fitsSocketAddress(const QByteArray& path, sockaddr_un& address)
+{
+    address = sockaddr_un{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+// Makes the folder (mode 0700) where it is missing and checks that it is a
+// folder of the user's, not a link; a folder of the user's that others may
+// enter is closed to them.
+bool makePrivateFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
+    if (ok && (info.st_mode & 077) != 0)
+        ok = ::fchmod(fd, info.st_mode & 0700) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Waits until fd is ready for events or the deadline passes.
+bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
+{
+    for (;;) {
+        pollfd entry{fd, events, 0};
+        const int ready = ::poll(&entry, 1, int(std::max<qint64>(0, deadline.remainingTime())));
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+// Sends the whole of data on the non-blocking socket fd by the deadline.
+bool sendAll(int fd, const QByteArray& data, const QDeadlineTimer& deadline)
+{
+    qsizetype sent = 0;
+    while (sent < data.size()) {
+        const ssize_t n = ::send(fd, data.constData() + sent, size_t(data.size() - sent), MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += n;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waitFor(fd, POLLOUT, deadline))
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 struct SingleInstance::Connection {
-    QLocalSocket* socket = nullptr;
+    int fd = -1;
+    QSocketNotifier* notifier = nullptr;
+    QTimer* deadline = nullptr;
     QByteArray request;
-    bool open = true;
 };
 
 SingleInstance::SingleInstance(const QString& key, const QString& folder)
     : key_(key)
-    , folder_(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder)
+    , folder_(folder.isEmpty() ? privateRuntimeFolder() : folder)
     , relistenTimer_(new QTimer(this))
     , resumeTimer_(new QTimer(this))
+    , socketCheckTimer_(new QTimer(this))
 {
     relistenTimer_->setSingleShot(true);
     connect(relistenTimer_, &QTimer::timeout, this, [this] {
@@ -48,13 +117,21 @@ SingleInstance::SingleInstance(const QString& key, const QString& folder)
     });
     resumeTimer_->setSingleShot(true);
     connect(resumeTimer_, &QTimer::timeout, this, &SingleInstance::updateAccepting);
+    socketCheckTimer_->setInterval(socketCheckIntervalMs);
+    connect(socketCheckTimer_, &QTimer::timeout, this, &SingleInstance::checkSocketFile);
 }
 
 SingleInstance::~SingleInstance()
 {
+    for (const std::shared_ptr<Connection>& connection : std::vector(open_))
+        finish(connection);
     if (isListening()) {
         stopListening();
-        ::unlink(QFile::encodeName(socketPath()).constData());
+        // Only the socket file that this run made: one put there since is not ours.
+        struct stat info {};
+        const QByteArray path = QFile::encodeName(socketPath());
+        if (::lstat(path.constData(), &info) == 0 && info.st_dev == socketDevice_ && info.st_ino == socketInode_)
+            ::unlink(path.constData());
     }
     // The lock file stays: removing it would let a launch that opened it
     // just now lock a file that no later launch can see.
@@ -62,9 +139,53 @@ SingleInstance::~SingleInstance()
         ::close(lockFd_);
 }
 
-QByteArray SingleInstance::reopenRequest()
+bool SingleInstance::isValidToken(const QByteArray& token)
 {
-    return QByteArrayLiteral("rapp\n");
+    return !token.isEmpty() && token.size() <= maxTokenBytes
+        && std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+QByteArray SingleInstance::reopenRequest(const QByteArray& token)
+{
+    if (!isValidToken(token))
+        return QByteArrayLiteral("rapp\n");
+    return QByteArrayLiteral("rapp ") + token + '\n';
+}
+
+std::optional<QByteArray> SingleInstance::parseRequest(const QByteArray& request)
+{
+    if (request == "rapp\n")
+        return QByteArray();
+    if (!request.startsWith("rapp ") || !request.endsWith('\n'))
+        return std::nullopt;
+    const QByteArray token = request.mid(5, request.size() - 6);
+    if (!isValidToken(token))
+        return std::nullopt;
+    return token;
+}
+
+bool SingleInstance::isPrivateFolder(const QString& path)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+QString SingleInstance::privateRuntimeFolder()
+{
+    // The system's runtime folder, where it is really the user's own. Qt's
+    // stand-in for a missing one lies in the shared temporary folder, where
+    // another user can make it first.
+    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    if (QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime))
+        return QDir::cleanPath(runtime);
+    QString cache = QFile::decodeName(qgetenv("XDG_CACHE_HOME"));
+    if (!QDir::isAbsolutePath(cache))
+        cache = QDir::home().filePath(QStringLiteral(".cache"));
+    const QString folder = QDir::cleanPath(cache + QStringLiteral("/orbivox/runtime"));
+    if (!makePrivateFolder(QFileInfo(folder).absolutePath()) || !makePrivateFolder(folder))
+        return QString();
+    return folder;
 }
 
 QString SingleInstance::socketPath() const
@@ -72,15 +193,28 @@ QString SingleInstance::socketPath() const
     return QDir(folder_).absoluteFilePath(key_ + QStringLiteral(".socket"));
 }
 
+void SingleInstance::setSocketCheckInterval(int ms)
+{
+    socketCheckTimer_->setInterval(ms);
+}
+
 bool SingleInstance::becomeRunningInstance()
 {
-    if (folder_.isEmpty())
-        return true; // no runtime folder: nothing to share, run alone
-    QDir().mkpath(folder_);
+    // No private folder: nothing to share, run alone.
+    if (folder_.isEmpty() || !makePrivateFolder(folder_))
+        return true;
     const QByteArray lockPath = QFile::encodeName(QDir(folder_).absoluteFilePath(key_ + QStringLiteral(".lock")));
-    lockFd_ = ::open(lockPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    // Never waits: a pipe in the lock's place would hold the open for good.
+    lockFd_ = ::open(lockPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW, 0600);
     if (lockFd_ < 0)
         return true; // a lock that cannot be made leaves this run alone, without a channel
+    struct stat info {};
+    if (::fstat(lockFd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        // Not a file of ours: a lock that cannot be taken, and no other run holds it.
+        ::close(lockFd_);
+        lockFd_ = -1;
+        return true;
+    }
     int locked = 0;
     do {
         locked = ::flock(lockFd_, LOCK_EX | LOCK_NB);
@@ -92,9 +226,10 @@ bool SingleInstance::becomeRunningInstance()
         lockFd_ = -1;
         return !heldElsewhere;
     }
-    // Holding the lock, the temporary folders of a channel that a kill cut
-    // short are stale.
-    removeLeftovers(folder_, key_ + QStringLiteral(".socket"), LeftoverKind::Folder);
+    // A socket path too long for a socket address can never be listened on.
+    sockaddr_un address;
+    if (!fitsSocketAddress(QFile::encodeName(socketPath()), address))
+        return true;
     if (!listen())
         listenLater();
     return true;
@@ -102,52 +237,37 @@ bool SingleInstance::becomeRunningInstance()
 
 bool SingleInstance::listen()
 {
-    const QByteArray finalPath = QFile::encodeName(socketPath());
-    // Holding the lock, anything left at the path is stale.
-    ::unlink(finalPath.constData());
-
-    // The socket is made in a private folder and moved into place only once
-    // it is reachable by this user alone.
-    QByteArray privateFolder;
-    for (int attempt = 0; attempt < 100 && privateFolder.isEmpty(); ++attempt) {
-        const QByteArray candidate = QFile::encodeName(QDir(folder_).filePath(temporaryName(key_ + QStringLiteral(".socket"))));
-        if (::mkdir(candidate.constData(), 0700) == 0)
-            privateFolder = candidate;
-        else if (errno != EEXIST)
-            return false;
-    }
-    if (privateFolder.isEmpty())
+    const QByteArray path = QFile::encodeName(socketPath());
+    sockaddr_un address;
+    if (!fitsSocketAddress(path, address))
         return false;
-    const QByteArray inner = privateFolder + "/s";
-
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
+    // Holding the lock, anything left at the path is stale. The folder is the
+    // user's alone, so the socket is reachable by no one else from the start.
+    ::unlink(path.constData());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    bool ok = fd >= 0 && size_t(inner.size()) < sizeof address.sun_path;
-    if (ok) {
-        std::memcpy(address.sun_path, inner.constData(), size_t(inner.size()));
-        ok = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
-            && ::chmod(inner.constData(), 0600) == 0 && ::listen(fd, listenQueue) == 0
-            && ::rename(inner.constData(), finalPath.constData()) == 0;
-    }
-    if (!ok) {
-        if (fd >= 0)
-            ::close(fd);
-        ::unlink(inner.constData());
-    }
-    ::rmdir(privateFolder.constData());
-    if (!ok)
+    if (fd < 0)
         return false;
-
+    struct stat info {};
+    const bool ok = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+        && ::chmod(path.constData(), 0600) == 0 && ::listen(fd, listenQueue) == 0
+        && ::lstat(path.constData(), &info) == 0;
+    if (!ok) {
+        ::close(fd);
+        return false;
+    }
     listenFd_ = fd;
+    socketDevice_ = info.st_dev;
+    socketInode_ = info.st_ino;
     acceptNotifier_ = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
     connect(acceptNotifier_, &QSocketNotifier::activated, this, &SingleInstance::acceptConnections);
+    socketCheckTimer_->start();
     updateAccepting();
     return true;
 }
 
 void SingleInstance::stopListening()
 {
+    socketCheckTimer_->stop();
     delete acceptNotifier_;
     acceptNotifier_ = nullptr;
     if (listenFd_ >= 0)
@@ -160,15 +280,30 @@ void SingleInstance::listenLater()
     relistenTimer_->start(relistenDelayMs);
 }
 
+void SingleInstance::checkSocketFile()
+{
+    if (!isListening())
+        return;
+    // A cleaner of the folder removed the socket file, or something else took
+    // its place: later launches could not reach this run any more.
+    struct stat info {};
+    if (::lstat(QFile::encodeName(socketPath()).constData(), &info) == 0 && info.st_dev == socketDevice_
+        && info.st_ino == socketInode_)
+        return;
+    stopListening();
+    if (!listen())
+        listenLater();
+}
+
 void SingleInstance::updateAccepting()
 {
     if (acceptNotifier_)
-        acceptNotifier_->setEnabled(connections_ < maxConnections && !resumeTimer_->isActive());
+        acceptNotifier_->setEnabled(int(open_.size()) < maxConnections && !resumeTimer_->isActive());
 }
 
 void SingleInstance::acceptConnections()
 {
-    while (listenFd_ >= 0 && connections_ < maxConnections) {
+    while (listenFd_ >= 0 && int(open_.size()) < maxConnections) {
         const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd >= 0) {
             serve(fd);
@@ -193,77 +328,98 @@ void SingleInstance::acceptConnections()
 
 void SingleInstance::serve(int fd)
 {
-    auto* socket = new QLocalSocket(this);
-    if (!socket->setSocketDescriptor(qintptr(fd), QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
-        ::close(fd);
-        delete socket;
+    auto connection = std::make_shared<Connection>();
+    connection->fd = fd;
+    connection->notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+    connection->deadline = new QTimer(this);
+    connection->deadline->setSingleShot(true);
+    open_.push_back(connection);
+    connect(connection->notifier, &QSocketNotifier::activated, this, [this, connection] { readRequest(connection, false); });
+    // A request that waited behind a busy moment still counts.
+    connect(connection->deadline, &QTimer::timeout, this, [this, connection] { readRequest(connection, true); });
+    connection->deadline->start(requestTimeoutMs);
+    readRequest(connection, false);
+}
+
+void SingleInstance::readRequest(const std::shared_ptr<Connection>& connection, bool last)
+{
+    if (connection->fd < 0)
+        return;
+    // Done with once a whole line came, the sender is gone, or more came than
+    // a request can be.
+    QByteArray& request = connection->request;
+    bool ended = last;
+    while (!request.contains('\n') && request.size() <= maxRequestBytes) {
+        char buffer[maxRequestBytes + 1];
+        const ssize_t n = ::recv(connection->fd, buffer, size_t(maxRequestBytes + 1 - request.size()), 0);
+        if (n > 0) {
+            request.append(buffer, n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+            ended = true;
+        break;
+    }
+    if (request.size() > maxRequestBytes) {
+        finish(connection); // not a request of ours
         return;
     }
-    ++connections_;
-    auto connection = std::make_shared<Connection>();
-    connection->socket = socket;
-
-    // Done with once a whole line came, or more than a request can be.
-    auto readRequest = [this, connection] {
-        if (!connection->open)
-            return;
-        QByteArray& request = connection->request;
-        request.append(connection->socket->read(maxRequestBytes + 1 - request.size()));
-        if (request.size() > maxRequestBytes) {
-            finish(connection); // not a request of ours
-        } else if (request.endsWith('\n')) {
-            const bool exact = request == reopenRequest();
-            finish(connection);
-            if (exact && onReopen)
-                guarded(onReopen);
-        }
-    };
-    auto* deadline = new QTimer(socket);
-    deadline->setSingleShot(true);
-    connect(socket, &QLocalSocket::readyRead, this, readRequest);
-    connect(socket, &QLocalSocket::disconnected, this, [this, connection, readRequest] {
-        readRequest();
-        finish(connection);
-    });
-    connect(deadline, &QTimer::timeout, this, [this, connection, readRequest] {
-        readRequest(); // a request that waited behind a busy moment still counts
-        finish(connection);
-    });
-    deadline->start(requestTimeoutMs);
-    if (socket->bytesAvailable() > 0)
-        readRequest();
+    if (!request.contains('\n') && !ended)
+        return;
+    const std::optional<QByteArray> token = parseRequest(request);
+    finish(connection);
+    if (token && onReopen)
+        guarded([&] { onReopen(*token); });
 }
 
 void SingleInstance::finish(const std::shared_ptr<Connection>& connection)
 {
-    if (!connection->open)
+    if (connection->fd < 0)
         return;
-    connection->open = false;
-    QLocalSocket* socket = connection->socket;
-    socket->disconnect(this);
-    socket->abort();
-    socket->deleteLater();
-    --connections_;
+    connection->notifier->setEnabled(false);
+    connection->notifier->deleteLater();
+    connection->deadline->stop();
+    connection->deadline->deleteLater();
+    ::close(connection->fd);
+    connection->fd = -1;
+    open_.erase(std::remove(open_.begin(), open_.end(), connection), open_.end());
     updateAccepting();
 }
 
-bool SingleInstance::askRunningInstanceToReopen(int timeoutMs)
+bool SingleInstance::askRunningInstanceToReopen(const QByteArray& token, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    // The running instance may still be starting: try until the time is up.
-    while (clock.elapsed() < timeoutMs) {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath());
-        if (socket.waitForConnected(std::max(1, int(timeoutMs - clock.elapsed())))) {
-            socket.write(reopenRequest());
-            const bool sent = socket.waitForBytesWritten(std::max(1, int(timeoutMs - clock.elapsed())));
-            socket.disconnectFromServer();
+    sockaddr_un address;
+    if (folder_.isEmpty() || !fitsSocketAddress(QFile::encodeName(socketPath()), address))
+        return false;
+    const QByteArray request = reopenRequest(token);
+    const QDeadlineTimer deadline(timeoutMs);
+    // The running instance may still be starting, or its queue full: try
+    // until the time is up.
+    for (;;) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        int connected = 0;
+        do {
+            connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        } while (connected != 0 && errno == EINTR);
+        if (connected != 0 && errno == EINPROGRESS && waitFor(fd, POLLOUT, deadline)) {
+            int error = 0;
+            socklen_t size = sizeof error;
+            connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0 ? 0 : -1;
+        }
+        if (connected == 0) {
+            const bool sent = sendAll(fd, request, deadline);
+            ::close(fd);
             return sent;
         }
-        QThread::msleep(20); // a short pause before the next try
+        ::close(fd);
+        if (deadline.hasExpired())
+            return false;
+        ::poll(nullptr, 0, int(std::min<qint64>(retryPauseMs, deadline.remainingTime())));
     }
-    return false;
 }
 
 } // namespace tk

@@ -4,8 +4,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QNetworkInterface>
 #include <QStandardPaths>
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 
 namespace tk::system {
 
@@ -76,22 +80,46 @@ void setResourcesFolderOverride(const QString& folder)
     resourcesOverride() = folder;
 }
 
+namespace {
+
+// The text of an interface address that a socket could have: neither
+// loopback, link-local nor unspecified; empty otherwise.
+QString usableAddress(const sockaddr* address)
+{
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address->sa_family == AF_INET) {
+        const in_addr ip = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
+        const quint32 host = ntohl(ip.s_addr);
+        if (host == 0 || (host >> 24) == 127 || (host >> 16) == 0xa9fe) // 0.0.0.0, 127/8, 169.254/16
+            return {};
+        return QString::fromLatin1(::inet_ntop(AF_INET, &ip, text, sizeof text));
+    }
+    if (address->sa_family == AF_INET6) {
+        const in6_addr& ip = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+        if (IN6_IS_ADDR_UNSPECIFIED(&ip) || IN6_IS_ADDR_LOOPBACK(&ip) || IN6_IS_ADDR_LINKLOCAL(&ip))
+            return {};
+        return QString::fromLatin1(::inet_ntop(AF_INET6, &ip, text, sizeof text));
+    }
+    return {};
+}
+
+} // namespace
+
 QString localAddressOfNewSocket()
 {
     if (addressQuery())
         return addressQuery()();
-    for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
-        const auto flags = iface.flags();
-        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) || (flags & QNetworkInterface::IsLoopBack))
-            continue;
-        for (const QNetworkAddressEntry& entry : iface.addressEntries()) {
-            const QHostAddress a = entry.ip();
-            if (a.isLoopback() || a.isLinkLocal() || a.isNull())
-                continue;
-            return a.toString();
-        }
+    ifaddrs* interfaces = nullptr;
+    if (::getifaddrs(&interfaces) != 0)
+        return QStringLiteral("0.0.0.0");
+    QString found;
+    for (const ifaddrs* i = interfaces; i && found.isEmpty(); i = i->ifa_next) {
+        const unsigned flags = i->ifa_flags;
+        if (i->ifa_addr && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK))
+            found = usableAddress(i->ifa_addr);
     }
-    return QStringLiteral("0.0.0.0");
+    ::freeifaddrs(interfaces);
+    return found.isEmpty() ? QStringLiteral("0.0.0.0") : found;
 }
 
 void setLocalAddressOverride(std::function<QString()> query)

@@ -1,0 +1,175 @@
+#include "toolkit/WindowActivation.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace tk::activation {
+
+namespace {
+
+Activator& activatorOverride()
+{
+    static Activator activator;
+    return activator;
+}
+
+AttentionResponder& attentionOverride()
+{
+    static AttentionResponder responder;
+    return responder;
+}
+
+#if QT_CONFIG(xcb)
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    xcb_query_tree_reply_t* reply = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    const xcb_window_t root = reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(reply);
+    return root;
+}
+
+// The time of the user's action that started the launch, which a startup id
+// ends with ("..._TIME<milliseconds>"); the current time where it has none.
+xcb_timestamp_t launchTime(const QByteArray& startupId)
+{
+    const qsizetype at = startupId.lastIndexOf("_TIME");
+    bool ok = false;
+    const qulonglong time = at < 0 ? 0 : startupId.mid(at + 5).toULongLong(&ok);
+    return ok && time <= 0xffffffffULL ? xcb_timestamp_t(time) : xcb_timestamp_t(XCB_CURRENT_TIME);
+}
+
+// On X11: the window takes the launch's startup id, asks the window manager for
+// activation at the time of the launch, and the startup notification is
+// completed with a "remove" message to the root window.
+void activateOnX11(QWindow* window, const QByteArray& startupId)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || startupId.isEmpty())
+        return;
+    const auto client = xcb_window_t(window->winId());
+    const xcb_window_t root = rootOf(connection, client);
+    if (root == XCB_WINDOW_NONE)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, client, atom(connection, "_NET_STARTUP_ID"),
+                        atom(connection, "UTF8_STRING"), 8, uint32_t(startupId.size()), startupId.constData());
+
+    xcb_client_message_event_t activate{};
+    activate.response_type = XCB_CLIENT_MESSAGE;
+    activate.format = 32;
+    activate.window = client;
+    activate.type = atom(connection, "_NET_ACTIVE_WINDOW");
+    activate.data.data32[0] = 1; // asked for by an application
+    activate.data.data32[1] = launchTime(startupId);
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&activate));
+
+    // The message travels in pieces of 20 bytes, the first of its own type,
+    // and ends with a NUL; a value with a quote or backslash escapes it.
+    QByteArray id = startupId;
+    id.replace('\\', "\\\\").replace('"', "\\\"");
+    const QByteArray message = "remove: ID=\"" + id + "\"" + '\0';
+    const xcb_atom_t first = atom(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = atom(connection, "_NET_STARTUP_INFO");
+    constexpr qsizetype pieceBytes = 20;
+    for (qsizetype at = 0; at < message.size(); at += pieceBytes) {
+        xcb_client_message_event_t piece{};
+        piece.response_type = XCB_CLIENT_MESSAGE;
+        piece.format = 8;
+        piece.window = client;
+        piece.type = at == 0 ? first : more;
+        std::memcpy(piece.data.data8, message.constData() + at, size_t(std::min(pieceBytes, message.size() - at)));
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&piece));
+    }
+    xcb_flush(connection);
+}
+#endif
+
+void activateOnPlatform(QWindow* window, const QByteArray& token)
+{
+    const QString platform = QGuiApplication::platformName();
+    // Qt's Wayland platform activates with the token in the environment, where
+    // it must not stay for the programs that this one starts.
+    const bool wayland = platform.startsWith(QLatin1String("wayland")) && !token.isEmpty();
+    if (wayland)
+        qputenv("XDG_ACTIVATION_TOKEN", token);
+    window->raise();
+    window->requestActivate();
+    if (wayland)
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+#if QT_CONFIG(xcb)
+    if (platform == QLatin1String("xcb"))
+        activateOnX11(window, token);
+#endif
+}
+
+void askForAttention(QWidget* window)
+{
+    if (attentionOverride())
+        attentionOverride()(window);
+    else
+        QApplication::alert(window);
+}
+
+} // namespace
+
+QByteArray launchToken()
+{
+    const QByteArray wayland = qgetenv("XDG_ACTIVATION_TOKEN");
+    return wayland.isEmpty() ? qgetenv("DESKTOP_STARTUP_ID") : wayland;
+}
+
+void forgetLaunchToken()
+{
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    qunsetenv("DESKTOP_STARTUP_ID");
+}
+
+void bringForward(QWidget* window, const QByteArray& token)
+{
+    if (!window)
+        return;
+    QWidget* top = window->window();
+    if (QWindow* handle = top->windowHandle()) {
+        if (activatorOverride())
+            activatorOverride()(handle, token);
+        else
+            activateOnPlatform(handle, token);
+    }
+    // Where the window manager refuses, the window asks for attention instead.
+    QTimer::singleShot(activationWaitMs, top, [watched = QPointer<QWidget>(top)] {
+        if (watched && watched->isVisible() && !watched->isActiveWindow())
+            askForAttention(watched);
+    });
+}
+
+void setActivator(Activator activator)
+{
+    activatorOverride() = std::move(activator);
+}
+
+void setAttentionResponder(AttentionResponder responder)
+{
+    attentionOverride() = std::move(responder);
+}
+
+} // namespace tk::activation
