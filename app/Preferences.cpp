@@ -86,7 +86,7 @@ void orbivox::loadPreferences()
     try {
         const QString path = preferencesFilePath();
         // Temporaries of a save that was cut short by a kill.
-        tk::removeLeftovers(QFileInfo(path).absolutePath(), preferencesFileName(), tk::LeftoverKind::File);
+        tk::removeLeftovers(QFileInfo(path).absolutePath(), preferencesFileName());
         switch (tk::filePresence(path)) {
         case tk::FilePresence::Missing:
             tk::MsgBox(welcomeText());

@@ -197,7 +197,7 @@ bool isTemporaryName(const QString& name, const QString& base)
     return true;
 }
 
-void removeLeftovers(const QString& folder, const QString& base, LeftoverKind kind)
+void removeLeftovers(const QString& folder, const QString& base)
 {
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -208,15 +208,8 @@ void removeLeftovers(const QString& folder, const QString& base, LeftoverKind ki
         struct stat st {};
         if (::lstat(path.constData(), &st) != 0 || st.st_uid != ::geteuid())
             continue;
-        if (kind == LeftoverKind::File && S_ISREG(st.st_mode)) {
+        if (S_ISREG(st.st_mode))
             ::unlink(path.constData());
-        } else if (kind == LeftoverKind::Folder && S_ISDIR(st.st_mode)) {
-            const QByteArray inner = path + "/s";
-            struct stat innerSt {};
-            if (::lstat(inner.constData(), &innerSt) == 0 && !S_ISDIR(innerSt.st_mode))
-                ::unlink(inner.constData());
-            ::rmdir(path.constData()); // fails, and leaves it, if anything else is inside
-        }
     }
 }
 

@@ -49,11 +49,9 @@ bool replaceRegularFile(const QString& path, const QByteArray& bytes);
 QString temporaryName(const QString& base);
 bool isTemporaryName(const QString& name, const QString& base);
 
-enum class LeftoverKind { File, Folder };
-// Removes, in folder, the temporaries of base of the given kind that this
-// user owns: regular files, or folders together with the one entry "s" that
-// the local channel puts in them. Only names that temporaryName makes are
-// touched; links and anything else are left alone.
-void removeLeftovers(const QString& folder, const QString& base, LeftoverKind kind);
+// Removes, in folder, the temporary files of base that this user owns and
+// that a save cut short by a kill left behind. Only names that temporaryName
+// makes are touched, and only regular files: links and anything else stay.
+void removeLeftovers(const QString& folder, const QString& base);
 
 } // namespace tk
