@@ -1,6 +1,9 @@
 // Runs every benchmark once and prints each figure as a ratio against its
-// baseline from the same run. Expects an X display (the README's command runs
-// it under Xvfb) and the benchmark programs beside it.
+// baseline from the same run: rounds of timings, each round running Orbivox
+// and its baseline close together, each in a process of its own, then, where
+// valgrind is on the PATH, one callgrind run of each program for the
+// instruction counts. Expects an X display (the README's command runs it
+// under Xvfb) and the benchmark programs beside it.
 //   orbivox_bench [rounds]
 #include "app/orbivox.h"
 #include "orbivox_config.h"
