@@ -1,11 +1,11 @@
 // The interaction benchmarks of one subject, Orbivox or the bare program, run
 // in a process of their own on an X display. Each figure is printed as a line
 // "name value": times in microseconds, memory in kilobytes.
-//   bench_interaction orbivox|bare timings
+//   bench_interaction orbivox|bare timings [first]
 //   bench_interaction orbivox|bare keystrokes [held] [batches]
 //   bench_interaction orbivox|bare cycles count window
 // "timings" times the first switch to the second page, in this fresh process,
-// then later page switches and drops. "keystrokes" times batches of
+// then (unless "first" is given) later page switches and drops. "keystrokes" times batches of
 // keystrokes in the weight field (the bare program's line edit), with the
 // clipboard held by another program from the start when asked. "cycles" opens
 // and closes one window ("about", "readme", "credits", "weightmass",
@@ -117,6 +117,20 @@ void typeKeys(QWidget* field, int count)
 [[gnu::noinline]] void measuredKeystrokes(QWidget* field)
 {
     typeKeys(field, keystrokesPerBatch);
+}
+
+// The first switch to the second page, and the later page switches, in
+// functions of their own that are never inlined, for the same reason.
+[[gnu::noinline]] void measuredFirstSwitch(const std::function<void()>& toSecondPage)
+{
+    toSecondPage();
+    settle();
+}
+
+[[gnu::noinline]] void measuredSwitch(const std::function<void()>& toPage)
+{
+    toPage();
+    settle();
 }
 
 // The time of one keystroke in a field, typing a digit and rubbing it out:
@@ -240,19 +254,22 @@ void showActive(QWidget* window)
     settle();
 }
 
-void bareTimings()
+void bareTimings(bool firstSwitchOnly)
 {
     BareWindow window;
     showActive(&window);
 
     // The first switch to the second page in this process, then a tab switch
     // to each page in turn.
-    report("first_switch", timeOnce([&] { window.tabs()->setCurrentIndex(1); }));
+    report("first_switch", timeOnce([&] { measuredFirstSwitch([&] { window.tabs()->setCurrentIndex(1); }); }));
+    if (firstSwitchOnly)
+        return;
     std::vector<double> switches;
     for (int round = 0; round < 10; ++round)
         for (int page : {2, 3, 0, 1})
-            switches.push_back(timeOnce([&] { window.tabs()->setCurrentIndex(page); }));
+            switches.push_back(timeOnce([&] { measuredSwitch([&] { window.tabs()->setCurrentIndex(page); }); }));
     report("page_switch", median(switches));
+    report("switches_measured", double(switches.size()));
 
     window.tabs()->setCurrentIndex(1);
     settle();
@@ -265,7 +282,7 @@ void bareTimings()
 void benchBare(const QString& mode, const QStringList& options)
 {
     if (mode == QLatin1String("timings")) {
-        bareTimings();
+        bareTimings(options.value(0) == QLatin1String("first"));
     } else if (mode == QLatin1String("keystrokes")) {
         BareWindow window;
         showActive(&window);
@@ -310,18 +327,20 @@ void orbivoxCycles(int cycles, const QString& window)
     require(false, "no such window to cycle");
 }
 
-void orbivoxTimings(MainWindow* w)
+void orbivoxTimings(MainWindow* w, bool firstSwitchOnly)
 {
     // The first switch to the size page: the first in this process, as a
     // user's first switch after starting the program.
-    report("first_size_switch", timeOnce([&] { w->MainTabs()->setValue(1); }));
+    report("first_size_switch", timeOnce([&] { measuredFirstSwitch([&] { w->MainTabs()->setValue(1); }); }));
+    if (firstSwitchOnly)
+        return;
 
     // Later switches: the slowest page to switch to.
     double slowest = 0;
     std::vector<std::vector<double>> byPage(4);
     for (int round = 0; round < 10; ++round)
         for (int page : {2, 3, 0, 1})
-            byPage[size_t(page)].push_back(timeOnce([&] { w->MainTabs()->setValue(page); }));
+            byPage[size_t(page)].push_back(timeOnce([&] { measuredSwitch([&] { w->MainTabs()->setValue(page); }); }));
     std::vector<double> all;
     for (const auto& times : byPage) {
         slowest = std::max(slowest, median(times));
@@ -358,7 +377,7 @@ void benchOrbivox(const QString& mode, const QStringList& options)
         require(QTest::qWaitForWindowActive(w), "the main window did not become active");
         settle();
         if (mode == QLatin1String("timings"))
-            orbivoxTimings(w);
+            orbivoxTimings(w, options.value(0) == QLatin1String("first"));
         else
             keystrokes(w->EditField1(), options.value(0) == QLatin1String("held"), options.value(1, QStringLiteral("8")).toInt());
     }
@@ -392,7 +411,7 @@ int main(int argc, char** argv)
     else if (known && subject == QLatin1String("orbivox"))
         benchOrbivox(mode, options);
     else {
-        std::fprintf(stderr, "usage: bench_interaction orbivox|bare timings\n"
+        std::fprintf(stderr, "usage: bench_interaction orbivox|bare timings [first]\n"
                              "       bench_interaction orbivox|bare keystrokes [held|free] [batches]\n"
                              "       bench_interaction orbivox|bare cycles count window\n");
         return 2;

@@ -197,17 +197,40 @@ std::optional<double> startUpInstructions(const QString& valgrind, const QString
     return c ? std::optional<double>(c->instructions) : std::nullopt;
 }
 
+// The instructions spent inside one function alone in a run of the interaction
+// benchmark, with the figures the run printed.
+std::optional<Counted> instructionsIn(const QString& valgrind, const char* function, const QStringList& arguments)
+{
+    return counted(valgrind,
+                   {QStringLiteral("--collect-atstart=no"), QStringLiteral("--toggle-collect=*%1*").arg(QLatin1String(function))},
+                   program("bench_interaction"), arguments, QProcessEnvironment::systemEnvironment());
+}
+
 // The instructions of one keystroke: those spent in the measured batches of
-// a keystroke run alone, divided by the keystrokes typed in them.
+// a keystroke run, divided by the keystrokes typed in them.
 std::optional<double> keystrokeInstructions(const QString& valgrind, const QString& subject, const QString& clipboard)
 {
-    const auto c = counted(valgrind,
-                           {QStringLiteral("--collect-atstart=no"), QStringLiteral("--toggle-collect=*measuredKeystrokes*")},
-                           program("bench_interaction"), {subject, QStringLiteral("keystrokes"), clipboard, QStringLiteral("2")},
-                           QProcessEnvironment::systemEnvironment());
+    const auto c = instructionsIn(valgrind, "measuredKeystrokes", {subject, QStringLiteral("keystrokes"), clipboard, QStringLiteral("2")});
     if (!c || !c->figures.contains(QStringLiteral("keystrokes_measured")))
         return std::nullopt;
     return c->instructions / c->figures.value(QStringLiteral("keystrokes_measured"));
+}
+
+// The instructions of the first switch to the second page in a fresh process.
+std::optional<double> firstSwitchInstructions(const QString& valgrind, const QString& subject)
+{
+    const auto c = instructionsIn(valgrind, "measuredFirstSwitch", {subject, QStringLiteral("timings"), QStringLiteral("first")});
+    return c ? std::optional<double>(c->instructions) : std::nullopt;
+}
+
+// The instructions of a later tab switch of the bare program, the mean of its
+// timed switches.
+std::optional<double> bareSwitchInstructions(const QString& valgrind)
+{
+    const auto c = instructionsIn(valgrind, "measuredSwitch", {QStringLiteral("bare"), QStringLiteral("timings")});
+    if (!c || !c->figures.contains(QStringLiteral("switches_measured")))
+        return std::nullopt;
+    return c->instructions / c->figures.value(QStringLiteral("switches_measured"));
 }
 
 struct Row {
@@ -385,6 +408,13 @@ int main(int argc, char** argv)
         rows.push_back({QStringLiteral("keystroke instructions, 1 MB held on the clipboard by xclip"),
                         keystrokeInstructions(valgrind, QStringLiteral("orbivox"), QStringLiteral("held")), free,
                         instructions, QStringLiteral("clipboard not held"), QStringLiteral("within 10 %"), 1.1, true});
+        const auto firstSwitch = firstSwitchInstructions(valgrind, QStringLiteral("orbivox"));
+        rows.push_back({QStringLiteral("first switch instructions, size page, fresh process"), firstSwitch,
+                        bareSwitchInstructions(valgrind), instructions, QStringLiteral("bare tab switch"),
+                        QStringLiteral("≤ 5x"), 5.0});
+        rows.push_back({QStringLiteral("first switch instructions, size page, fresh process"), firstSwitch,
+                        firstSwitchInstructions(valgrind, QStringLiteral("bare")), instructions,
+                        QStringLiteral("bare first tab switch, fresh process"), QStringLiteral("–"), 0});
     }
 
     const std::optional<double> megabyte = 1024.0;
