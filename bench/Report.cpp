@@ -383,9 +383,10 @@ int main(int argc, char** argv)
                              QStringLiteral("–"), 0));
     if (!firsts.empty()) {
         const auto [fastest, slowestFirst] = std::minmax_element(firsts.begin(), firsts.end());
-        notes << QStringLiteral("First switch to the size page in %1 fresh processes: %2 to %3.")
-                     .arg(firsts.size())
-                     .arg(shown(*fastest, us), shown(*slowestFirst, us));
+        notes << (firsts.size() == 1 ? QStringLiteral("First switch to the size page in one fresh process: %1.").arg(shown(*fastest, us))
+                                     : QStringLiteral("First switch to the size page in %1 fresh processes: %2 to %3.")
+                                           .arg(firsts.size())
+                                           .arg(shown(*fastest, us), shown(*slowestFirst, us)));
     }
 
     // Work: the instructions of start-up and of a keystroke, each program run
