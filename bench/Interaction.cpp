@@ -1,11 +1,16 @@
 // The interaction benchmarks of one subject, Orbivox or the bare program, run
 // in a process of their own on an X display. Each figure is printed as a line
 // "name value": times in microseconds, memory in kilobytes.
-//   bench_interaction orbivox|bare [cycles [window]]
-// With a window ("about", "readme", "credits", "weightmass", "yearlength",
-// "glossary"; "dialog" for the bare program), only that window's open/close
-// cycles run, so that several windows can be cycled at once in processes of
-// their own; without one, the timings run, then the cycles of every window.
+//   bench_interaction orbivox|bare timings [first]
+//   bench_interaction orbivox|bare keystrokes [held] [batches]
+//   bench_interaction orbivox|bare cycles count window
+// "timings" times the first switch to the second page, in this fresh process,
+// then (unless "first" is given) later page switches and drops. "keystrokes" times batches of
+// keystrokes in the weight field (the bare program's line edit), with the
+// clipboard held by another program from the start when asked. "cycles" opens
+// and closes one window ("about", "readme", "credits", "weightmass",
+// "yearlength", "glossary"; "dialog" for the bare program) again and again, so
+// that several windows can be cycled at once in processes of their own.
 #include "BareWindow.h"
 
 #include "app/orbivox.h"
@@ -106,14 +111,35 @@ void typeKeys(QWidget* field, int count)
     }
 }
 
+// The keystrokes that are measured, in a function of their own that is never
+// inlined: under callgrind, bench/run counts the instructions spent in it
+// alone (--toggle-collect).
+[[gnu::noinline]] void measuredKeystrokes(QWidget* field)
+{
+    typeKeys(field, keystrokesPerBatch);
+}
+
+// The first switch to the second page, and the later page switches, in
+// functions of their own that are never inlined, for the same reason.
+[[gnu::noinline]] void measuredFirstSwitch(const std::function<void()>& toSecondPage)
+{
+    toSecondPage();
+    settle();
+}
+
+[[gnu::noinline]] void measuredSwitch(const std::function<void()>& toPage)
+{
+    toPage();
+    settle();
+}
+
 // The time of one keystroke in a field, typing a digit and rubbing it out:
 // the mean over one batch of keystrokes, after a few untimed ones that let the
 // field draw itself in its new state.
 double keystrokeBatch(QWidget* field)
 {
-    focusField(field);
     typeKeys(field, 4);
-    return timeOnce([field] { typeKeys(field, keystrokesPerBatch); }) / keystrokesPerBatch;
+    return timeOnce([field] { measuredKeystrokes(field); }) / keystrokesPerBatch;
 }
 
 // Another program holding a megabyte of text on the clipboard, for as long as
@@ -145,47 +171,26 @@ private:
     bool ok_ = false;
 };
 
-// Keystrokes with the clipboard free and held by another program, in short
-// rounds, so that both see the same load on the machine; a batch of a bare
-// line edit's keystrokes, in a window of the same process, follows each batch
-// of the field's. A round times a few batches with the clipboard free, then
-// another program takes the clipboard and a few batches are timed again; each
-// phase begins with an untimed batch, which lets the program take in the
-// change of the clipboard's owner. Each time is the batch least disturbed by
-// the rest of the machine; each ratio is the median over the rounds of the
-// ratio within a round, whose batches ran close together.
-void keystrokes(QWidget* field, QWidget* bareField)
+// Batches of keystrokes in a field, in a process that types into no other
+// field and, when the clipboard is held, had it held by another program from
+// before its first keystroke: a process of its own for each, so that no
+// measurement inherits what another left behind. An untimed batch comes
+// first; the time printed is the batch least disturbed by the rest of the
+// machine, with the number of keystrokes measured.
+void keystrokes(QWidget* field, bool held, int batches)
 {
-    constexpr int rounds = 32;
-    constexpr int batchesPerRound = 2;
-    double free = 1e300, held = 1e300, bare = 1e300;
-    std::vector<double> toBare, toFree;
-    for (int round = 0; round < rounds; ++round) {
-        double roundFree = 1e300, roundBare = 1e300, roundHeld = 1e300;
-        keystrokeBatch(field);
-        for (int b = 0; b < batchesPerRound; ++b) {
-            roundFree = std::min(roundFree, keystrokeBatch(field));
-            roundBare = std::min(roundBare, keystrokeBatch(bareField));
-        }
-        free = std::min(free, roundFree);
-        bare = std::min(bare, roundBare);
-        toBare.push_back(roundFree / roundBare);
-        ClipboardOwner owner;
-        if (!owner.ok())
-            continue;
-        keystrokeBatch(field);
-        for (int b = 0; b < batchesPerRound; ++b)
-            roundHeld = std::min(roundHeld, keystrokeBatch(field));
-        held = std::min(held, roundHeld);
-        toFree.push_back(roundHeld / roundFree);
+    focusField(field);
+    std::unique_ptr<ClipboardOwner> owner;
+    if (held) {
+        owner = std::make_unique<ClipboardOwner>();
+        require(owner->ok(), "xclip did not take the clipboard");
     }
-    report("keystroke", free);
-    report("keystroke_bare_alongside", bare);
-    report("keystroke_to_bare", median(toBare));
-    if (!toFree.empty()) {
-        report("keystroke_clipboard_1mb", held);
-        report("keystroke_clipboard_to_free", median(toFree));
-    }
+    keystrokeBatch(field);
+    double best = 1e300;
+    for (int b = 0; b < batches; ++b)
+        best = std::min(best, keystrokeBatch(field));
+    report("keystroke", best);
+    report("keystrokes_measured", double(batches * keystrokesPerBatch));
 }
 
 // Heap in use, in bytes.
@@ -239,25 +244,32 @@ void bareDialogCycles(int cycles)
     });
 }
 
-void benchBare(int cycles, const QString& onlyWindow)
+// The bare window, shown and active.
+void showActive(QWidget* window)
+{
+    window->show();
+    require(QTest::qWaitForWindowExposed(window), "the window was not shown");
+    window->activateWindow();
+    require(QTest::qWaitForWindowActive(window), "the window did not become active");
+    settle();
+}
+
+void bareTimings(bool firstSwitchOnly)
 {
     BareWindow window;
-    window.show();
-    require(QTest::qWaitForWindowExposed(&window), "the window was not shown");
-    if (!onlyWindow.isEmpty()) {
-        require(onlyWindow == QLatin1String("dialog"), "the bare program's only window to cycle is \"dialog\"");
-        bareDialogCycles(cycles);
-        return;
-    }
-    window.activateWindow();
-    require(QTest::qWaitForWindowActive(&window), "the window did not become active");
+    showActive(&window);
 
-    // A tab switch: to each page in turn.
+    // The first switch to the second page in this process, then a tab switch
+    // to each page in turn.
+    report("first_switch", timeOnce([&] { measuredFirstSwitch([&] { window.tabs()->setCurrentIndex(1); }); }));
+    if (firstSwitchOnly)
+        return;
     std::vector<double> switches;
     for (int round = 0; round < 10; ++round)
-        for (int page : {1, 2, 3, 0})
-            switches.push_back(timeOnce([&] { window.tabs()->setCurrentIndex(page); }));
+        for (int page : {2, 3, 0, 1})
+            switches.push_back(timeOnce([&] { measuredSwitch([&] { window.tabs()->setCurrentIndex(page); }); }));
     report("page_switch", median(switches));
+    report("switches_measured", double(switches.size()));
 
     window.tabs()->setCurrentIndex(1);
     settle();
@@ -265,8 +277,24 @@ void benchBare(int cycles, const QString& onlyWindow)
     for (int i = 0; i < 30; ++i)
         drops.push_back(timeOnce([&] { window.showDropped(i % 32); }));
     report("drop", median(drops));
+}
 
-    bareDialogCycles(cycles);
+void benchBare(const QString& mode, const QStringList& options)
+{
+    if (mode == QLatin1String("timings")) {
+        bareTimings(options.value(0) == QLatin1String("first"));
+    } else if (mode == QLatin1String("keystrokes")) {
+        BareWindow window;
+        showActive(&window);
+        keystrokes(window.field(), options.value(0) == QLatin1String("held"), options.value(1, QStringLiteral("8")).toInt());
+    } else {
+        require(mode == QLatin1String("cycles") && options.value(1) == QLatin1String("dialog"),
+                "the bare program's only window to cycle is \"dialog\"");
+        BareWindow window;
+        window.show();
+        require(QTest::qWaitForWindowExposed(&window), "the window was not shown");
+        bareDialogCycles(options.value(0).toInt());
+    }
 }
 
 // ---- Orbivox -----------------------------------------------------------------------
@@ -291,62 +319,28 @@ const std::pair<const char*, WindowOpener> orbivoxWindows[] = {
     {"glossary", [] { return static_cast<QWidget*>(instance::DatasetDefinitionsDialog()); }},
 };
 
-void orbivoxCycles(int cycles, const QString& onlyWindow)
+void orbivoxCycles(int cycles, const QString& window)
 {
-    bool found = false;
-    for (const auto& [name, open] : orbivoxWindows) {
-        if (!onlyWindow.isEmpty() && onlyWindow != QLatin1String(name))
-            continue;
-        found = true;
-        openCloseCycles(name, cycles, open);
-    }
-    require(found, "no such window to cycle");
+    for (const auto& [name, open] : orbivoxWindows)
+        if (window == QLatin1String(name))
+            return openCloseCycles(name, cycles, open);
+    require(false, "no such window to cycle");
 }
 
-void benchOrbivox(int cycles, const QString& onlyWindow)
+void orbivoxTimings(MainWindow* w, bool firstSwitchOnly)
 {
-    tk::setMessageResponder([](const QString&) {});
-    tk::setQuitOnLastWindowClosed(false);
-    std::unique_ptr<orbivox> app(createApplication());
-    app->runOpenSteps();
-    MainWindow* w = openMainWindow();
-    if (!onlyWindow.isEmpty()) {
-        orbivoxCycles(cycles, onlyWindow);
-        tk::setMessageResponder({});
+    // The first switch to the size page: the first in this process, as a
+    // user's first switch after starting the program.
+    report("first_size_switch", timeOnce([&] { measuredFirstSwitch([&] { w->MainTabs()->setValue(1); }); }));
+    if (firstSwitchOnly)
         return;
-    }
-    w->activateWindow();
-    require(QTest::qWaitForWindowActive(w), "the main window did not become active");
-
-    w->MainTabs()->setValue(0);
-    settle();
-    {
-        BareWindow bare;
-        bare.show();
-        require(QTest::qWaitForWindowExposed(&bare), "the bare window was not shown");
-        keystrokes(w->EditField1(), bare.field());
-    }
-    w->activateWindow();
-    require(QTest::qWaitForWindowActive(w), "the main window did not become active again");
-
-    // The first switch to the size page, in fresh windows.
-    std::vector<double> first;
-    for (int i = 0; i < 5; ++i) {
-        w->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        w = openMainWindow();
-        w->MainTabs()->setValue(0);
-        settle();
-        first.push_back(timeOnce([&] { w->MainTabs()->setValue(1); }));
-    }
-    report("first_size_switch", median(first));
 
     // Later switches: the slowest page to switch to.
     double slowest = 0;
     std::vector<std::vector<double>> byPage(4);
     for (int round = 0; round < 10; ++round)
         for (int page : {2, 3, 0, 1})
-            byPage[size_t(page)].push_back(timeOnce([&] { w->MainTabs()->setValue(page); }));
+            byPage[size_t(page)].push_back(timeOnce([&] { measuredSwitch([&] { w->MainTabs()->setValue(page); }); }));
     std::vector<double> all;
     for (const auto& times : byPage) {
         slowest = std::max(slowest, median(times));
@@ -367,9 +361,26 @@ void benchOrbivox(int cycles, const QString& onlyWindow)
         drops.push_back(timeOnce([&] { box->Event_DropObject(data.get(), Qt::CopyAction); }));
     }
     report("drop", median(drops));
+}
 
-    orbivoxCycles(cycles, {});
-
+void benchOrbivox(const QString& mode, const QStringList& options)
+{
+    tk::setMessageResponder([](const QString&) {});
+    tk::setQuitOnLastWindowClosed(false);
+    std::unique_ptr<orbivox> app(createApplication());
+    app->runOpenSteps();
+    MainWindow* w = openMainWindow();
+    if (mode == QLatin1String("cycles")) {
+        orbivoxCycles(options.value(0).toInt(), options.value(1));
+    } else {
+        w->activateWindow();
+        require(QTest::qWaitForWindowActive(w), "the main window did not become active");
+        settle();
+        if (mode == QLatin1String("timings"))
+            orbivoxTimings(w, options.value(0) == QLatin1String("first"));
+        else
+            keystrokes(w->EditField1(), options.value(0) == QLatin1String("held"), options.value(1, QStringLiteral("8")).toInt());
+    }
     tk::setMessageResponder({});
 }
 
@@ -390,15 +401,19 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbivox"));
     QApplication::setApplicationVersion(QStringLiteral(ORBIVOX_VERSION));
-    const QString subject = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const int cycles = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
-    const QString onlyWindow = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-    if (subject == QLatin1String("bare"))
-        benchBare(cycles, onlyWindow);
-    else if (subject == QLatin1String("orbivox"))
-        benchOrbivox(cycles, onlyWindow);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const QString subject = arguments.value(0);
+    const QString mode = arguments.value(1);
+    const QStringList options = arguments.mid(2);
+    const bool known = mode == QLatin1String("timings") || mode == QLatin1String("keystrokes") || mode == QLatin1String("cycles");
+    if (known && subject == QLatin1String("bare"))
+        benchBare(mode, options);
+    else if (known && subject == QLatin1String("orbivox"))
+        benchOrbivox(mode, options);
     else {
-        std::fprintf(stderr, "usage: bench_interaction orbivox|bare [cycles [window]]\n");
+        std::fprintf(stderr, "usage: bench_interaction orbivox|bare timings [first]\n"
+                             "       bench_interaction orbivox|bare keystrokes [held|free] [batches]\n"
+                             "       bench_interaction orbivox|bare cycles count window\n");
         return 2;
     }
     return 0;

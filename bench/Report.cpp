@@ -1,6 +1,9 @@
 // Runs every benchmark once and prints each figure as a ratio against its
-// baseline from the same run. Expects an X display (the README's command runs
-// it under Xvfb) and the benchmark programs beside it.
+// baseline from the same run: rounds of timings, each round running Orbivox
+// and its baseline close together, each in a process of its own, then, where
+// valgrind is on the PATH, one callgrind run of each program for the
+// instruction counts. Expects an X display (the README's command runs it
+// under Xvfb) and the benchmark programs beside it.
 //   orbivox_bench [rounds]
 #include "app/orbivox.h"
 #include "orbivox_config.h"
@@ -11,6 +14,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -42,23 +46,28 @@ QString program(const char* name)
     return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
 }
 
+// The environment of a fresh run of a program: a preferences folder of its own
+// holding the page saved as the page used last, and a runtime folder of its own.
+QProcessEnvironment freshEnvironment(const QTemporaryDir& config, const QTemporaryDir& runtime, int savedPage)
+{
+    QFile prefs(config.filePath(orbivox::preferencesFileName()));
+    if (prefs.open(QIODevice::WriteOnly))
+        prefs.write(QByteArray("prefLastUsedTab=") + QByteArray::number(savedPage)
+                    + "\rprefLaunchCount=4\rprefLastVersion=" ORBIVOX_VERSION "\r");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return env;
+}
+
 // Milliseconds from starting a program to its painted, idle first window, as
 // its start-up probe reports; nothing when the run failed.
 std::optional<double> startUp(const QString& path, const QStringList& arguments, int savedPage)
 {
     QTemporaryDir config;
     QTemporaryDir runtime;
-    QFile prefs(config.filePath(orbivox::preferencesFileName()));
-    if (!prefs.open(QIODevice::WriteOnly))
-        return std::nullopt;
-    prefs.write(QByteArray("prefLastUsedTab=") + QByteArray::number(savedPage)
-                + "\rprefLaunchCount=4\rprefLastVersion=" ORBIVOX_VERSION "\r");
-    prefs.close();
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(freshEnvironment(config, runtime, savedPage));
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const long long start = monotonicNanoseconds();
     p.start(path, arguments);
@@ -70,10 +79,12 @@ std::optional<double> startUp(const QString& path, const QStringList& arguments,
     return double(line.mid(5).toLongLong() - start) / 1e6;
 }
 
+using Figures = QHash<QString, double>;
+
 // The figures a finished run of the interaction benchmark printed, added to figures.
-void readFigures(QProcess& p, QHash<QString, double>& figures)
+void readFigures(QProcess& p, Figures& figures)
 {
-    if (!p.waitForFinished(600000))
+    if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return;
     for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> parts = line.trimmed().split(' ');
@@ -82,13 +93,13 @@ void readFigures(QProcess& p, QHash<QString, double>& figures)
     }
 }
 
-// The figures of one run of the interaction benchmark's timings.
-QHash<QString, double> interaction(const QString& subject)
+// The figures of one run of the interaction benchmark, a process of its own.
+Figures interaction(const QStringList& arguments)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(program("bench_interaction"), {subject, QStringLiteral("0")});
-    QHash<QString, double> figures;
+    p.start(program("bench_interaction"), arguments);
+    Figures figures;
     readFigures(p, figures);
     return figures;
 }
@@ -97,42 +108,129 @@ QHash<QString, double> interaction(const QString& subject)
 // at once, each window in a process of its own: the heap each grows by does
 // not depend on the load, and the times of a cycle are only shown, measured
 // under the same load for Orbivox's windows and the bare dialog.
-QHash<QString, double> windowCycles(const std::vector<std::pair<QString, QString>>& windows, int cycles)
+Figures windowCycles(const std::vector<std::pair<QString, QString>>& windows, int cycles)
 {
     std::vector<std::unique_ptr<QProcess>> runs;
     for (const auto& [subject, window] : windows) {
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(program("bench_interaction"), {subject, QString::number(cycles), window});
+        p->start(program("bench_interaction"), {subject, QStringLiteral("cycles"), QString::number(cycles), window});
         runs.push_back(std::move(p));
     }
-    QHash<QString, double> figures;
+    Figures figures;
     for (auto& p : runs)
         readFigures(*p, figures);
     return figures;
 }
 
-// The median of one figure over several runs; nothing when no run had it.
-std::optional<double> figure(const std::vector<QHash<QString, double>>& runs, const QString& name)
+std::optional<double> figure(const Figures& figures, const QString& name)
 {
-    std::vector<double> values;
-    for (const auto& run : runs)
-        if (run.contains(name))
-            values.push_back(run.value(name));
-    if (values.empty())
-        return std::nullopt;
-    return median(values);
+    return figures.contains(name) ? std::optional<double>(figures.value(name)) : std::nullopt;
 }
 
-// The least of one figure over several runs, for the figures that are already
-// the best of many batches.
-std::optional<double> least(const std::vector<QHash<QString, double>>& runs, const QString& name)
+std::optional<double> figure(const Figures& figures, const char* name)
 {
-    std::optional<double> best;
-    for (const auto& run : runs)
-        if (run.contains(name) && (!best || run.value(name) < *best))
-            best = run.value(name);
-    return best;
+    return figure(figures, QString::fromLatin1(name));
+}
+
+// One figure of Orbivox against its baseline over rounds that each ran both
+// close together: the median of each side, and the median of the rounds'
+// ratios.
+struct Paired {
+    std::vector<double> ours, baseline, ratios;
+
+    void add(std::optional<double> o, std::optional<double> b)
+    {
+        if (!o || !b || *b <= 0)
+            return;
+        ours.push_back(*o);
+        baseline.push_back(*b);
+        ratios.push_back(*o / *b);
+    }
+};
+
+std::optional<double> medianOf(const std::vector<double>& values)
+{
+    return values.empty() ? std::nullopt : std::optional<double>(median(values));
+}
+
+// ---- instructions, counted by callgrind ----------------------------------------------
+
+// The instructions callgrind counted in one run of a program, with what the
+// program printed; nothing when the run failed.
+struct Counted {
+    double instructions;
+    Figures figures;
+};
+
+std::optional<Counted> counted(const QString& valgrind, const QStringList& options, const QString& path,
+                               const QStringList& arguments, const QProcessEnvironment& env)
+{
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("callgrind.out"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(valgrind, QStringList{QStringLiteral("--tool=callgrind"), QStringLiteral("-q"),
+                                  QStringLiteral("--callgrind-out-file=") + file}
+                          + options + QStringList{path} + arguments);
+    Figures figures;
+    readFigures(p, figures);
+    QFile results(file);
+    if (p.exitCode() != 0 || !results.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The totals line holds the events collected: instructions only, callgrind's default.
+    for (const QByteArray& line : results.readAll().split('\n'))
+        if (line.startsWith("totals:") || line.startsWith("summary:"))
+            return Counted{line.mid(line.indexOf(':') + 1).trimmed().toDouble(), figures};
+    return std::nullopt;
+}
+
+// The instructions of a whole run of a start-up program, from its first
+// instruction to its end once idle.
+std::optional<double> startUpInstructions(const QString& valgrind, const QString& path, const QStringList& arguments,
+                                          int savedPage)
+{
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    const auto c = counted(valgrind, {}, path, arguments, freshEnvironment(config, runtime, savedPage));
+    return c ? std::optional<double>(c->instructions) : std::nullopt;
+}
+
+// The instructions spent inside one function alone in a run of the interaction
+// benchmark, with the figures the run printed.
+std::optional<Counted> instructionsIn(const QString& valgrind, const char* function, const QStringList& arguments)
+{
+    return counted(valgrind,
+                   {QStringLiteral("--collect-atstart=no"), QStringLiteral("--toggle-collect=*%1*").arg(QLatin1String(function))},
+                   program("bench_interaction"), arguments, QProcessEnvironment::systemEnvironment());
+}
+
+// The instructions of one keystroke: those spent in the measured batches of
+// a keystroke run, divided by the keystrokes typed in them.
+std::optional<double> keystrokeInstructions(const QString& valgrind, const QString& subject, const QString& clipboard)
+{
+    const auto c = instructionsIn(valgrind, "measuredKeystrokes", {subject, QStringLiteral("keystrokes"), clipboard, QStringLiteral("2")});
+    if (!c || !c->figures.contains(QStringLiteral("keystrokes_measured")))
+        return std::nullopt;
+    return c->instructions / c->figures.value(QStringLiteral("keystrokes_measured"));
+}
+
+// The instructions of the first switch to the second page in a fresh process.
+std::optional<double> firstSwitchInstructions(const QString& valgrind, const QString& subject)
+{
+    const auto c = instructionsIn(valgrind, "measuredFirstSwitch", {subject, QStringLiteral("timings"), QStringLiteral("first")});
+    return c ? std::optional<double>(c->instructions) : std::nullopt;
+}
+
+// The instructions of a later tab switch of the bare program, the mean of its
+// timed switches.
+std::optional<double> bareSwitchInstructions(const QString& valgrind)
+{
+    const auto c = instructionsIn(valgrind, "measuredSwitch", {QStringLiteral("bare"), QStringLiteral("timings")});
+    if (!c || !c->figures.contains(QStringLiteral("switches_measured")))
+        return std::nullopt;
+    return c->instructions / c->figures.value(QStringLiteral("switches_measured"));
 }
 
 struct Row {
@@ -154,6 +252,9 @@ QString shown(double value, const QString& unit)
         return QString::number(value / 1000.0, 'f', value < 10000 ? 3 : 1) + QStringLiteral(" ms");
     if (unit == QStringLiteral("ms"))
         return QString::number(value, 'f', 1) + QStringLiteral(" ms");
+    if (unit == QStringLiteral("instructions"))
+        return value >= 1e6 ? QString::number(value / 1e6, 'f', 1) + QStringLiteral(" M instructions")
+                            : QString::number(value / 1e3, 'f', 1) + QStringLiteral(" k instructions");
     return QString::number(value, 'f', 0) + QLatin1Char(' ') + unit;
 }
 
@@ -176,6 +277,15 @@ void printRows(const std::vector<Row>& rows)
     std::fflush(stdout);
 }
 
+// A row of a paired figure.
+Row pairedRow(const QString& name, const Paired& pair, const QString& unit, const QString& baselineName,
+              const QString& target, double limit, bool twoSided = false)
+{
+    Row row{name, medianOf(pair.ours), medianOf(pair.baseline), unit, baselineName, target, limit, twoSided};
+    row.ratio = medianOf(pair.ratios);
+    return row;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -183,6 +293,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
     std::vector<Row> rows;
+    QStringList notes;
 
     // Start-up: the two programs in turn, the order swapped every round, after
     // one run of each that warms the caches.
@@ -191,7 +302,7 @@ int main(int argc, char** argv)
         const QStringList bareArguments{QString::number(page)};
         startUp(program("bench_bare"), bareArguments, page);
         startUp(program("bench_orbivox"), {}, page);
-        std::vector<double> bare, ours, ratios;
+        Paired startUps;
         for (int round = 0; round < rounds; ++round) {
             std::optional<double> b, o;
             if (round % 2 == 0) {
@@ -201,54 +312,111 @@ int main(int argc, char** argv)
                 o = startUp(program("bench_orbivox"), {}, page);
                 b = startUp(program("bench_bare"), bareArguments, page);
             }
-            if (b && o) {
-                bare.push_back(*b);
-                ours.push_back(*o);
-                ratios.push_back(*o / *b);
-            }
+            startUps.add(o, b);
         }
-        // The ratio shown is the median of the rounds' ratios.
-        Row row{QStringLiteral("start-up, %1 page saved").arg(QLatin1String(pageNames[page])),
-                ours.empty() ? std::nullopt : std::optional<double>(median(ours)),
-                bare.empty() ? std::nullopt : std::optional<double>(median(bare)),
-                QStringLiteral("ms"), QStringLiteral("bare program"), QStringLiteral("≤ 1.2x"), 1.2};
-        row.ratio = ratios.empty() ? std::nullopt : std::optional<double>(median(ratios));
-        rows.push_back(row);
+        rows.push_back(pairedRow(QStringLiteral("start-up, %1 page saved").arg(QLatin1String(pageNames[page])), startUps,
+                                 QStringLiteral("ms"), QStringLiteral("bare program"), QStringLiteral("≤ 1.2x"), 1.2));
     }
 
-    // Interactions: one run of each subject, each figure already the median
-    // or the best of many within its run.
-    const std::vector<QHash<QString, double>> bare{interaction(QStringLiteral("bare"))};
-    const std::vector<QHash<QString, double>> ours{interaction(QStringLiteral("orbivox"))};
-    auto ourFigure = [&](const char* name) { return figure(ours, QString::fromLatin1(name)); };
-    auto bareFigure = [&](const char* name) { return figure(bare, QString::fromLatin1(name)); };
+    // Keystrokes: in each round, the weight field with the clipboard free,
+    // with it held by xclip, and the bare program's line edit, each a process
+    // of its own, in an order that turns every round.
     const QString us = QStringLiteral("µs");
-    const std::optional<double> frame = 16000.0;
+    Paired toBare, heldToFree;
+    for (int round = 0; round < rounds; ++round) {
+        Figures free, held, bare;
+        const std::vector<std::pair<Figures*, QStringList>> runs{
+            {&free, {QStringLiteral("orbivox"), QStringLiteral("keystrokes"), QStringLiteral("free")}},
+            {&held, {QStringLiteral("orbivox"), QStringLiteral("keystrokes"), QStringLiteral("held")}},
+            {&bare, {QStringLiteral("bare"), QStringLiteral("keystrokes"), QStringLiteral("free")}}};
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const auto& [figures, arguments] = runs[(i + size_t(round)) % runs.size()];
+            *figures = interaction(arguments);
+        }
+        toBare.add(figure(free, "keystroke"), figure(bare, "keystroke"));
+        heldToFree.add(figure(held, "keystroke"), figure(free, "keystroke"));
+    }
+    rows.push_back(pairedRow(QStringLiteral("keystroke in the weight field"), toBare, us,
+                             QStringLiteral("bare program's line edit"), QStringLiteral("≤ 1.3x"), 1.3));
+    rows.push_back(pairedRow(QStringLiteral("keystroke, 1 MB held on the clipboard by xclip"), heldToFree, us,
+                             QStringLiteral("clipboard not held"), QStringLiteral("within 10 %"), 1.1, true));
 
-    // Keystrokes: the ratios are those of batches that ran close together.
-    const auto ourKeystroke = least(ours, QStringLiteral("keystroke"));
-    Row keystrokeRow{QStringLiteral("keystroke in the weight field"), ourKeystroke,
-                     least(ours, QStringLiteral("keystroke_bare_alongside")), us,
-                     QStringLiteral("bare line edit"), QStringLiteral("≤ 1.3x"), 1.3};
-    keystrokeRow.ratio = ourFigure("keystroke_to_bare");
-    rows.push_back(keystrokeRow);
-    Row clipboardRow{QStringLiteral("keystroke, 1 MB held on the clipboard by xclip"),
-                     least(ours, QStringLiteral("keystroke_clipboard_1mb")), ourKeystroke, us,
-                     QStringLiteral("same, clipboard not held"), QStringLiteral("within 10 %"), 1.1, true};
-    clipboardRow.ratio = ourFigure("keystroke_clipboard_to_free");
-    rows.push_back(clipboardRow);
-    rows.push_back({QStringLiteral("first switch to the size page"), ourFigure("first_size_switch"), bareFigure("page_switch"), us,
-                    QStringLiteral("bare tab switch"), QStringLiteral("≤ 5x"), 5.0});
-    rows.push_back({QStringLiteral("first switch to the size page"), ourFigure("first_size_switch"), frame, us,
-                    QStringLiteral("one frame"), QStringLiteral("≤ 1 frame"), 1.0});
-    rows.push_back({QStringLiteral("page switch, slowest page"), ourFigure("page_switch_slowest"), frame, us,
-                    QStringLiteral("one frame"), QStringLiteral("≤ 1 frame"), 1.0});
-    rows.push_back({QStringLiteral("page switch, all pages"), ourFigure("page_switch"), bareFigure("page_switch"), us,
-                    QStringLiteral("bare tab switch"), QStringLiteral("–"), 0});
-    rows.push_back({QStringLiteral("drop onto a comparison box"), ourFigure("drop"), frame, us, QStringLiteral("one frame"),
+    // Page switches and drops: in each round a fresh Orbivox and a fresh bare
+    // program, in turn, so that each first switch is the first of its process.
+    Paired firstToBareSwitch, firstToBareFirst, switches, drops;
+    std::vector<double> firsts, slowest, ourDrops;
+    for (int round = 0; round < rounds; ++round) {
+        Figures ours, bare;
+        if (round % 2 == 0) {
+            bare = interaction({QStringLiteral("bare"), QStringLiteral("timings")});
+            ours = interaction({QStringLiteral("orbivox"), QStringLiteral("timings")});
+        } else {
+            ours = interaction({QStringLiteral("orbivox"), QStringLiteral("timings")});
+            bare = interaction({QStringLiteral("bare"), QStringLiteral("timings")});
+        }
+        firstToBareSwitch.add(figure(ours, "first_size_switch"), figure(bare, "page_switch"));
+        firstToBareFirst.add(figure(ours, "first_size_switch"), figure(bare, "first_switch"));
+        switches.add(figure(ours, "page_switch"), figure(bare, "page_switch"));
+        drops.add(figure(ours, "drop"), figure(bare, "drop"));
+        if (const auto first = figure(ours, "first_size_switch"))
+            firsts.push_back(*first);
+        if (const auto s = figure(ours, "page_switch_slowest"))
+            slowest.push_back(*s);
+        if (const auto d = figure(ours, "drop"))
+            ourDrops.push_back(*d);
+    }
+    const std::optional<double> frame = 16000.0;
+    const QString oneFrame = QStringLiteral("one frame");
+    rows.push_back(pairedRow(QStringLiteral("first switch to the size page, fresh process"), firstToBareSwitch, us,
+                             QStringLiteral("bare tab switch"), QStringLiteral("≤ 5x"), 5.0));
+    rows.push_back({QStringLiteral("first switch to the size page, fresh process"), medianOf(firsts), frame, us, oneFrame,
                     QStringLiteral("≤ 1 frame"), 1.0});
-    rows.push_back({QStringLiteral("drop onto a comparison box"), ourFigure("drop"), bareFigure("drop"), us,
-                    QStringLiteral("bare picture drop"), QStringLiteral("–"), 0});
+    rows.push_back(pairedRow(QStringLiteral("first switch to the size page, fresh process"), firstToBareFirst, us,
+                             QStringLiteral("bare first tab switch, fresh process"), QStringLiteral("–"), 0));
+    rows.push_back({QStringLiteral("page switch, slowest page"), medianOf(slowest), frame, us, oneFrame,
+                    QStringLiteral("≤ 1 frame"), 1.0});
+    rows.push_back(pairedRow(QStringLiteral("page switch, all pages"), switches, us, QStringLiteral("bare tab switch"),
+                             QStringLiteral("–"), 0));
+    rows.push_back({QStringLiteral("drop onto a comparison box"), medianOf(ourDrops), frame, us, oneFrame,
+                    QStringLiteral("≤ 1 frame"), 1.0});
+    rows.push_back(pairedRow(QStringLiteral("drop onto a comparison box"), drops, us, QStringLiteral("bare picture drop"),
+                             QStringLiteral("–"), 0));
+    if (!firsts.empty()) {
+        const auto [fastest, slowestFirst] = std::minmax_element(firsts.begin(), firsts.end());
+        notes << (firsts.size() == 1 ? QStringLiteral("First switch to the size page in one fresh process: %1.").arg(shown(*fastest, us))
+                                     : QStringLiteral("First switch to the size page in %1 fresh processes: %2 to %3.")
+                                           .arg(firsts.size())
+                                           .arg(shown(*fastest, us), shown(*slowestFirst, us)));
+    }
+
+    // Work: the instructions of start-up and of a keystroke, each program run
+    // once under callgrind, where valgrind is installed.
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty()) {
+        notes << QStringLiteral("valgrind is not installed: no instruction counts.");
+    } else {
+        const QString instructions = QStringLiteral("instructions");
+        for (int page = 0; page < 4; ++page) {
+            rows.push_back({QStringLiteral("start-up instructions, %1 page saved").arg(QLatin1String(pageNames[page])),
+                            startUpInstructions(valgrind, program("bench_orbivox"), {}, page),
+                            startUpInstructions(valgrind, program("bench_bare"), {QString::number(page)}, page), instructions,
+                            QStringLiteral("bare program"), QStringLiteral("≤ 1.2x"), 1.2});
+        }
+        const auto free = keystrokeInstructions(valgrind, QStringLiteral("orbivox"), QStringLiteral("free"));
+        rows.push_back({QStringLiteral("keystroke instructions in the weight field"), free,
+                        keystrokeInstructions(valgrind, QStringLiteral("bare"), QStringLiteral("free")), instructions,
+                        QStringLiteral("bare program's line edit"), QStringLiteral("≤ 1.3x"), 1.3});
+        rows.push_back({QStringLiteral("keystroke instructions, 1 MB held on the clipboard by xclip"),
+                        keystrokeInstructions(valgrind, QStringLiteral("orbivox"), QStringLiteral("held")), free,
+                        instructions, QStringLiteral("clipboard not held"), QStringLiteral("within 10 %"), 1.1, true});
+        const auto firstSwitch = firstSwitchInstructions(valgrind, QStringLiteral("orbivox"));
+        rows.push_back({QStringLiteral("first switch instructions, size page, fresh process"), firstSwitch,
+                        bareSwitchInstructions(valgrind), instructions, QStringLiteral("bare tab switch"),
+                        QStringLiteral("≤ 5x"), 5.0});
+        rows.push_back({QStringLiteral("first switch instructions, size page, fresh process"), firstSwitch,
+                        firstSwitchInstructions(valgrind, QStringLiteral("bare")), instructions,
+                        QStringLiteral("bare first tab switch, fresh process"), QStringLiteral("–"), 0});
+    }
 
     const std::optional<double> megabyte = 1024.0;
     const char* windows[][2] = {{"about", "about box"},        {"readme", "read-me window"},
@@ -257,16 +425,18 @@ int main(int argc, char** argv)
     std::vector<std::pair<QString, QString>> toCycle{{QStringLiteral("bare"), QStringLiteral("dialog")}};
     for (const auto& w : windows)
         toCycle.emplace_back(QStringLiteral("orbivox"), QString::fromLatin1(w[0]));
-    const std::vector<QHash<QString, double>> cycled{windowCycles(toCycle, 1000)};
+    const Figures cycled = windowCycles(toCycle, 1000);
     for (const auto& w : windows) {
         const QString key = QString::fromLatin1(w[0]);
         rows.push_back({QStringLiteral("heap growth, 1,000 cycles of the %1").arg(QLatin1String(w[1])),
                         figure(cycled, QStringLiteral("growth_") + key), megabyte, QStringLiteral("KB"),
                         QStringLiteral("budget"), QStringLiteral("< 1 MB"), 1.0});
         rows.push_back({QStringLiteral("open and close the %1").arg(QLatin1String(w[1])),
-                        figure(cycled, QStringLiteral("cycle_") + key), figure(cycled, QStringLiteral("cycle_dialog")), us,
+                        figure(cycled, QStringLiteral("cycle_") + key), figure(cycled, "cycle_dialog"), us,
                         QStringLiteral("bare dialog"), QStringLiteral("–"), 0});
     }
     printRows(rows);
+    for (const QString& note : notes)
+        std::printf("\n%s\n", qPrintable(note));
     return 0;
 }
