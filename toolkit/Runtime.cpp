@@ -35,7 +35,7 @@ Runtime::Runtime(int& argc, char** argv, const QString& name, const QString& ver
     : d(std::make_unique<Private>())
 {
     QApplication::setApplicationName(name);
-    QApplication::setApplicationDisplayName(name);
+    // No display name of its own: Qt would append it to every window title.
     QApplication::setApplicationVersion(version);
     d->qapp = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
