@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QWidget>
 
 namespace tk {
@@ -54,6 +55,48 @@ private:
     }
 
     MenuBar* bar_;
+};
+
+// The menu bar underlines its titles' mnemonics only while Alt is held, as
+// desktops that hide them do, so that the bar looks as designed otherwise.
+class MnemonicStyle : public QProxyStyle {
+public:
+    explicit MnemonicStyle(QObject* owner)
+        : QProxyStyle(QApplication::style()->name())
+    {
+        setParent(owner);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_UnderlineShortcut)
+            return (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier) ? 1 : 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Redraws the bar as Alt goes down or up in its window.
+class AltKeyWatch : public QObject {
+public:
+    AltKeyWatch(QMenuBar* bar, QWidget* window)
+        : QObject(bar)
+        , bar_(bar)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride)
+            && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Alt)
+            bar_->update();
+        return false;
+    }
+
+private:
+    QMenuBar* bar_;
 };
 
 void collect(MenuItem* item, QList<MenuItem*>& out)
@@ -125,8 +168,21 @@ QMenuBar* MenuBar::createMenuBarWidget(QWidget* parent) const
 {
     auto* bar = new QMenuBar(parent);
     for (MenuItem* m : menus_) {
-        m->menu()->setTitle(m->text());
+        m->menu()->setTitle(menuTitle(m->text()));
         bar->addMenu(m->menu());
+    }
+    if (parent) {
+        bar->setStyle(new MnemonicStyle(bar));
+        new AltKeyWatch(bar, parent);
+        // F10 opens the first menu, as on Linux desktops.
+        auto* openFirstMenu = new QAction(bar);
+        openFirstMenu->setShortcut(Qt::Key_F10);
+        openFirstMenu->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(openFirstMenu, &QAction::triggered, bar, [bar] {
+            if (!bar->actions().isEmpty())
+                bar->setActiveAction(bar->actions().constFirst());
+        });
+        parent->addAction(openFirstMenu);
     }
     return bar;
 }
