@@ -11,6 +11,7 @@
 #include "comparison/dragPlanetCanvas.h"
 #include "program/Startup.h"
 #include "support/AppFixture.h"
+#include "support/PopupRows.h"
 #include "support/DesktopSchemes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SystemServices.h"
@@ -58,7 +59,7 @@ QStringList popupMisfits(const tk::PopupMenu* popup)
     QStringList misfits;
     for (int row = 0; row < popup->ListCount(); ++row) {
         const QString text = popup->List(row);
-        if (!popup->isSeparatorRow(row)
+        if (!isSeparatorRow(popup, row)
             && (popup->fontMetrics().horizontalAdvance(text) > edit.width() || popup->fontMetrics().height() > edit.height()))
             misfits << describe(popup, text);
     }
@@ -131,7 +132,7 @@ QStringList misfitsForEachRow(tk::PopupMenu* popup, const QWidget* content)
     QStringList misfits;
     const int chosen = popup->ListIndex();
     for (int row = 0; row < popup->ListCount(); ++row) {
-        if (popup->isSeparatorRow(row))
+        if (isSeparatorRow(popup, row))
             continue;
         popup->setListIndex(row);
         for (const QString& m : misfitsIn(content))
@@ -293,7 +294,7 @@ void TestAppearance::textsFitTheirFrames()
     misfits << misfitsForEachRow(w->PopupAdjectives(), content);
     misfits << misfitsForEachRow(w->PopupCraft(), content);
     for (int unit = 0; unit < w->PopupDistanceDestination()->ListCount(); ++unit) {
-        if (w->PopupDistanceDestination()->isSeparatorRow(unit))
+        if (isSeparatorRow(w->PopupDistanceDestination(), unit))
             continue;
         w->PopupDistanceDestination()->setListIndex(unit);
         misfits << misfitsForEachRow(w->PopupDestination(), content);
