@@ -29,7 +29,7 @@ void selectEditField::bindSelectAll()
 
 void selectEditField::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->modifiers() & Qt::AltModifier) && !event->text().isEmpty()) {
+    if ((event->modifiers() & Qt::AltModifier) && !event->text().isEmpty() && event->text().front().isPrint()) {
         event->ignore();
         return;
     }

@@ -18,6 +18,6 @@ public:
     void bindSelectAll();
 
 protected:
-    // Alt with a key types nothing: it is left to the menus' mnemonics.
+    // Alt with a letter, digit or sign types nothing: it is left to the menus' mnemonics.
     void keyPressEvent(QKeyEvent* event) override;
 };
