@@ -297,8 +297,8 @@ void TestControls::separatorColourStandsOut()
     QFETCH(QColor, text);
     QFETCH(QColor, background);
     const QColor line = tk::separatorColour(text, background);
-    QVERIFY2(tk::contrastRatio(line, background) >= 3.0, qPrintable(line.name()));
-    QVERIFY2(tk::contrastRatio(line, background) < tk::contrastRatio(text, background), qPrintable(line.name()));
+    QVERIFY2(contrast(line, background) >= 3.0, qPrintable(line.name()));
+    QVERIFY2(contrast(line, background) < contrast(text, background), qPrintable(line.name()));
     QCOMPARE(line.alpha(), 255);
 }
 
@@ -324,17 +324,7 @@ void TestControls::droppedListSeparatorStandsOut()
     menu.resize(200, 24);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    menu.showPopup();
-    QAbstractItemView* list = menu.view();
-    QTRY_VERIFY(list->isVisible());
-    const QRect row = list->visualRect(list->model()->index(1, menu.modelColumn()));
-    QVERIFY(!row.isEmpty());
-    const QImage picture = list->viewport()->grab(row).toImage();
-    const QColor background = picture.pixelColor(0, 0);
-    double strongest = 1;
-    for (int y = 0; y < picture.height(); ++y)
-        strongest = std::max(strongest, tk::contrastRatio(picture.pixelColor(picture.width() / 2, y), background));
-    menu.hidePopup();
+    const double strongest = droppedSeparatorContrast(&menu, 1);
     QVERIFY2(strongest >= 3.0, qPrintable(QString::number(strongest)));
     if (!dark)
         QVERIFY2(strongest < 3.5, qPrintable(QString::number(strongest)));

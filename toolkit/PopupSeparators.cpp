@@ -31,6 +31,13 @@ double luminance(const QColor& c)
     return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
 }
 
+// The contrast ratio of two opaque colours (1 to 21), as for texts.
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QColor blend(const QColor& under, const QColor& over, int strength)
 {
     const auto mix = [strength](int a, int b) { return (a * (255 - strength) + b * strength + 127) / 255; };
@@ -84,12 +91,6 @@ private:
 };
 
 } // namespace
-
-double contrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QColor separatorColour(const QColor& text, const QColor& background)
 {

@@ -8,9 +8,6 @@ class QComboBox;
 
 namespace tk {
 
-// The contrast ratio of two opaque colours (1 to 21), as for texts.
-double contrastRatio(const QColor& a, const QColor& b);
-
 // The colour of a separator line on a list's background: the list's text
 // colour at reduced strength, the least strength from the style's own faint
 // line upwards at which the line stands out from the background at 3:1. The
