@@ -7,6 +7,8 @@
 #include "toolkit/TabPanel.h"
 
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -51,6 +53,7 @@ private slots:
     void menuKeys_data();
     void menuKeys();
     void menuBarShowsTheDesignedCaptions();
+    void menuBarFollowsTheApplicationStyle();
 
 private:
     static bool enabled(const char* name) { return instance::Menu()->findItem(QString::fromLatin1(name))->isEnabled(); }
@@ -335,6 +338,23 @@ void TestMenus::menuBarShowsTheDesignedCaptions()
     QVERIFY(bar->grab().toImage() != designed);
     QTest::keyRelease(w->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
     QCOMPARE(bar->grab().toImage(), designed);
+}
+
+// The bar's own style, which hides the underlines, draws as the application's
+// style does, also after the desktop changes that style.
+void TestMenus::menuBarFollowsTheApplicationStyle()
+{
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([before] { QApplication::setStyle(before); });
+    QMenuBar* bar = instance::MainWindow()->menuBar();
+    const auto drawnAs = [bar] {
+        const auto* own = qobject_cast<const QProxyStyle*>(bar->style());
+        return own ? own->baseStyle()->name().toLower() : QString();
+    };
+    QCOMPARE(drawnAs(), before.toLower());
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("windows"));
+    QCOMPARE(drawnAs(), QStringLiteral("windows"));
 }
 
 QTEST_MAIN(TestMenus)

@@ -76,13 +76,15 @@ public:
     }
 };
 
-// Redraws the bar as Alt goes down or up in its window.
-class AltKeyWatch : public QObject {
+// Gives the bar its style, and keeps it: redraws the bar as Alt goes down or
+// up in its window, and follows the application's style when it changes.
+class MnemonicWatch : public QObject {
 public:
-    AltKeyWatch(QMenuBar* bar, QWidget* window)
+    MnemonicWatch(QMenuBar* bar, QWidget* window)
         : QObject(bar)
         , bar_(bar)
     {
+        bar->setStyle(new MnemonicStyle(bar));
         window->installEventFilter(this);
     }
 
@@ -92,6 +94,11 @@ protected:
         if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride)
             && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Alt)
             bar_->update();
+        if (event->type() == QEvent::StyleChange) {
+            QStyle* old = bar_->style();
+            bar_->setStyle(new MnemonicStyle(bar_));
+            old->deleteLater();
+        }
         return false;
     }
 
@@ -172,8 +179,7 @@ QMenuBar* MenuBar::createMenuBarWidget(QWidget* parent) const
         bar->addMenu(m->menu());
     }
     if (parent) {
-        bar->setStyle(new MnemonicStyle(bar));
-        new AltKeyWatch(bar, parent);
+        new MnemonicWatch(bar, parent);
         // F10 opens the first menu, as on Linux desktops.
         auto* openFirstMenu = new QAction(bar);
         openFirstMenu->setShortcut(Qt::Key_F10);
