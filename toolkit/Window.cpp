@@ -107,9 +107,6 @@ QScreen* mainScreen()
         const Window* w = WindowAt(i);
         if (!w->menuBarModel())
             continue;
-        // Where the window stands, as far as the window system tells positions.
-        if (QScreen* under = QGuiApplication::screenAt(w->geometry().center()))
-            return under;
         if (w->screen())
             return w->screen();
     }
