@@ -6,7 +6,9 @@
 #include "infowindows/TextWindows.h"
 #include "toolkit/Controls.h"
 
+#include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <array>
 
 namespace {
@@ -68,7 +70,6 @@ QWidget* createButton(const ControlDesign& c, QWidget* parent)
 {
     auto* button = new tk::PushButton(parent);
     button->setCaption(c.text());
-    button->setDefault(true);
     return button;
 }
 
@@ -140,6 +141,45 @@ void AboutDialog::_CreateControls0()
     PushButton2()->onAction = [this] { PushButton2_Action(PushButton2()); };
     Canvas2()->onMouseDown = [this](int x, int y) { return Canvas2_MouseDown(Canvas2(), x, y); };
     Canvas2()->onMouseUp = [this](int x, int y) { Canvas2_MouseUp(Canvas2(), x, y); };
+    // One default button at a time, so that Return presses the button drawn
+    // as the default: "Okay", or "Image Credits" while it has the focus.
+    PushButton2()->installEventFilter(this);
+    showDefaultButton();
+}
+
+void AboutDialog::showDefaultButton()
+{
+    const bool onCredits = PushButton2()->hasFocus();
+    PushButton1()->setDefault(!onCredits);
+    PushButton2()->setDefault(onCredits);
+}
+
+bool AboutDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == PushButton2() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        showDefaultButton();
+    return tk::Window::eventFilter(watched, event);
+}
+
+// Escape closes the box as its close box does; Return and Enter press the
+// default button wherever the focus is.
+void AboutDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        tk::Window::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        Close();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        (PushButton2()->isDefault() ? PushButton2() : PushButton1())->click();
+        return;
+    default:
+        tk::Window::keyPressEvent(event);
+    }
 }
 
 tk::Label* AboutDialog::StaticText2() const { return control<tk::Label>(QStringLiteral("StaticText2")); }

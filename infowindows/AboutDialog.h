@@ -40,8 +40,13 @@ public:
     void Event_MouseUp(int x, int y) override;
     void Event_Open() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void _CreateControls0();
+    void showDefaultButton();
 };
 
 namespace instance {

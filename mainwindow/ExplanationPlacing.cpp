@@ -1,5 +1,5 @@
-// The explanation windows open just right of the main window when the main
-// screen has room for them; a window that is already open is only brought to
+// The explanation windows open just right of the main window when its screen
+// has room for them; a window that is already open is only brought to
 // the front, wherever it stands.
 #include "mainwindow/MainWindow.h"
 
@@ -24,12 +24,15 @@ void placeBesideMainWindow(C* (*accessor)(), int verticalOffset)
         accessor()->Show();
         return;
     }
-    const qint64 available = tk::mainScreenAvailableWidth();
+    // The screen of the main window, whose right edge is the limit (its width
+    // when it is the leftmost screen).
+    const QRect area = tk::mainScreenAvailableArea();
+    const qint64 right = qint64(area.x()) + area.width();
     const qint64 left = instance::MainWindow()->Left();
     const qint64 width = instance::MainWindow()->Width();
     const qint64 ownWidth = accessor()->Width(); // creates the window at its default place
     // Computed in 64 bits, so that no sum can overflow.
-    if (left + width + ownWidth + kMargin > available) {
+    if (left + width + ownWidth + kMargin > right) {
         accessor()->Show();
         return;
     }

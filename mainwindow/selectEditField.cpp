@@ -1,6 +1,8 @@
 #include "mainwindow/selectEditField.h"
 #include "app/Menu.h"
 
+#include <QKeyEvent>
+
 selectEditField::selectEditField(QWidget* parent)
     : tk::TextField(parent)
 {
@@ -23,4 +25,13 @@ bool selectEditField::_EditSelectAll_Action()
 void selectEditField::bindSelectAll()
 {
     addMenuHandler(QStringLiteral("EditSelectAll"), [this] { return _EditSelectAll_Action(); });
+}
+
+void selectEditField::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->modifiers() & Qt::AltModifier) && !event->text().isEmpty() && event->text().front().isPrint()) {
+        event->ignore();
+        return;
+    }
+    tk::TextField::keyPressEvent(event);
 }

@@ -1,5 +1,6 @@
 // The number field of the main window: a single-line text field that offers
-// Select All while it has the focus and holds text.
+// Select All while it has the focus and holds text. Alt with a key never types
+// into it.
 #pragma once
 
 #include "toolkit/TextField.h"
@@ -15,4 +16,8 @@ public:
     bool _EditSelectAll_Action();
     // Registers _EditSelectAll_Action as this field's handler of "EditSelectAll".
     void bindSelectAll();
+
+protected:
+    // Alt with a letter, digit or sign types nothing: it is left to the menus' mnemonics.
+    void keyPressEvent(QKeyEvent* event) override;
 };

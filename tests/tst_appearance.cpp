@@ -11,6 +11,8 @@
 #include "comparison/dragPlanetCanvas.h"
 #include "program/Startup.h"
 #include "support/AppFixture.h"
+#include "support/Contrast.h"
+#include "support/PopupRows.h"
 #include "support/DesktopSchemes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SystemServices.h"
@@ -58,7 +60,7 @@ QStringList popupMisfits(const tk::PopupMenu* popup)
     QStringList misfits;
     for (int row = 0; row < popup->ListCount(); ++row) {
         const QString text = popup->List(row);
-        if (!popup->isSeparatorRow(row)
+        if (!isSeparatorRow(popup, row)
             && (popup->fontMetrics().horizontalAdvance(text) > edit.width() || popup->fontMetrics().height() > edit.height()))
             misfits << describe(popup, text);
     }
@@ -131,7 +133,7 @@ QStringList misfitsForEachRow(tk::PopupMenu* popup, const QWidget* content)
     QStringList misfits;
     const int chosen = popup->ListIndex();
     for (int row = 0; row < popup->ListCount(); ++row) {
-        if (popup->isSeparatorRow(row))
+        if (isSeparatorRow(popup, row))
             continue;
         popup->setListIndex(row);
         for (const QString& m : misfitsIn(content))
@@ -142,19 +144,6 @@ QStringList misfitsForEachRow(tk::PopupMenu* popup, const QWidget* content)
 }
 
 // ---- colours --------------------------------------------------------------------
-
-double luminance(const QColor& colour)
-{
-    auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The colour pairs a control draws its text with: text and background roles.
 std::pair<QPalette::ColorRole, QPalette::ColorRole> textRoles(const QWidget* w)
@@ -258,6 +247,8 @@ private slots:
     void onePalettePerDesign_data();
     void onePalettePerDesign();
     void popupMenusAreMadeWithTheirFont();
+    void worldListSeparatorStandsOut_data();
+    void worldListSeparatorStandsOut();
 
 private:
     std::unique_ptr<AppFixture> fixture;
@@ -293,7 +284,7 @@ void TestAppearance::textsFitTheirFrames()
     misfits << misfitsForEachRow(w->PopupAdjectives(), content);
     misfits << misfitsForEachRow(w->PopupCraft(), content);
     for (int unit = 0; unit < w->PopupDistanceDestination()->ListCount(); ++unit) {
-        if (w->PopupDistanceDestination()->isSeparatorRow(unit))
+        if (isSeparatorRow(w->PopupDistanceDestination(), unit))
             continue;
         w->PopupDistanceDestination()->setListIndex(unit);
         misfits << misfitsForEachRow(w->PopupDestination(), content);
@@ -340,6 +331,29 @@ void TestAppearance::designColoursUnderAnyScheme()
     QCOMPARE(shown(dark), light);
     const QStringList low = lowContrastIn(dark->content());
     QVERIFY2(low.isEmpty(), qPrintable(low.join(QLatin1Char('\n'))));
+}
+
+void TestAppearance::worldListSeparatorStandsOut_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light scheme") << false;
+    QTest::newRow("dark scheme") << true;
+}
+
+// The separator between Eris and Moon in the dropped world list stands out
+// from the list at 3:1 or better under either scheme.
+void TestAppearance::worldListSeparatorStandsOut()
+{
+    QFETCH(bool, dark);
+    QApplication::setPalette(dark ? darkDesktopPalette() : lightDesktopPalette());
+    MainWindow* w = static_cast<MainWindow*>(openWindow(QStringLiteral("page 0")));
+    w->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    tk::PopupMenu* worlds = w->PlanetPopup();
+    QCOMPARE(worlds->List(12), QStringLiteral("Eris"));
+    QVERIFY(isSeparatorRow(worlds, 13));
+    const double strongest = droppedSeparatorContrast(worlds, 13);
+    QVERIFY2(strongest >= 3.0, qPrintable(QString::number(strongest)));
 }
 
 void TestAppearance::onePalettePerDesign_data()

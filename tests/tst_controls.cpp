@@ -1,12 +1,17 @@
 // The toolkit's control classes: labels, pop-up menus, picture wells,
 // canvases, push buttons, text areas, text fields' drawing, fonts and edge
 // locking.
+#include "support/DesktopSchemes.h"
+#include "support/PopupRows.h"
 #include "toolkit/Controls.h"
 #include "toolkit/FieldStyle.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/PopupSeparators.h"
 #include "toolkit/TextField.h"
 
+#include <QAbstractItemView>
 #include <QScopeGuard>
+#include <algorithm>
 #include <QScreen>
 #include <QtTest>
 #include <stdexcept>
@@ -39,6 +44,12 @@ private slots:
     void popupChangeFollowsTheChosenRow();
     void popupSeparatorsKeepTheirIndex();
     void popupInitialRows();
+    void popupKeysPassOverSeparators_data();
+    void popupKeysPassOverSeparators();
+    void separatorColourStandsOut_data();
+    void separatorColourStandsOut();
+    void droppedListSeparatorStandsOut_data();
+    void droppedListSeparatorStandsOut();
 
     void pictureWellPlacesItsPicture_data();
     void pictureWellPlacesItsPicture();
@@ -207,16 +218,16 @@ void TestControls::popupSeparatorsKeepTheirIndex()
     menu.AddRow(QStringLiteral("newtons"));
     menu.AddRow(QStringLiteral("-")); // an ordinary row whose text is "-"
     QCOMPARE(menu.ListCount(), 4);
-    QVERIFY(!menu.isSeparatorRow(0));
-    QVERIFY(menu.isSeparatorRow(1));
-    QVERIFY(!menu.isSeparatorRow(3));
+    QVERIFY(!isSeparatorRow(&menu, 0));
+    QVERIFY(isSeparatorRow(&menu, 1));
+    QVERIFY(!isSeparatorRow(&menu, 3));
     QCOMPARE(menu.List(2), QStringLiteral("newtons"));
     QCOMPARE(menu.List(3), QStringLiteral("-"));
     menu.setListIndex(3);
     QCOMPARE(menu.Text(), QStringLiteral("-"));
     QCOMPARE(menu.List(-1), QString());
     QCOMPARE(menu.List(4), QString());
-    QVERIFY(!menu.isSeparatorRow(7));
+    QVERIFY(!isSeparatorRow(&menu, 7));
 }
 
 void TestControls::popupInitialRows()
@@ -227,7 +238,7 @@ void TestControls::popupInitialRows()
     menu.setInitialRows(QStringLiteral("kilometers\rmiles\r-\rastronomical units\rlight years\rparsecs"));
     QCOMPARE(menu.ListCount(), 6);
     QCOMPARE(menu.List(2), QStringLiteral("-"));
-    QVERIFY(!menu.isSeparatorRow(2));
+    QVERIFY(!isSeparatorRow(&menu, 2));
     QCOMPARE(menu.List(5), QStringLiteral("parsecs"));
     QCOMPARE(menu.ListIndex(), -1);
     QCOMPARE(changes, 0);
@@ -238,6 +249,86 @@ void TestControls::popupInitialRows()
 }
 
 // ---- PictureWell ------------------------------------------------------------------
+
+void TestControls::popupKeysPassOverSeparators_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    // Rows: 0 pounds, 1 separator, 2 newtons, 3 "-".
+    QTest::newRow("down over the separator") << 0 << int(Qt::Key_Down) << 2;
+    QTest::newRow("up over the separator") << 2 << int(Qt::Key_Up) << 0;
+    QTest::newRow("down onto a \"-\" row") << 2 << int(Qt::Key_Down) << 3;
+    QTest::newRow("home") << 3 << int(Qt::Key_Home) << 0;
+}
+
+// A separator row can never be chosen from the keyboard; a row whose text is "-" can.
+void TestControls::popupKeysPassOverSeparators()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    tk::PopupMenu menu;
+    menu.AddRow(QStringLiteral("pounds (lbs)"));
+    menu.AddSeparator();
+    menu.AddRow(QStringLiteral("newtons"));
+    menu.AddRow(QStringLiteral("-"));
+    menu.setListIndex(from);
+    QTest::keyClick(&menu, Qt::Key(key));
+    QCOMPARE(menu.ListIndex(), to);
+    QVERIFY(!isSeparatorRow(&menu, menu.ListIndex()));
+}
+
+void TestControls::separatorColourStandsOut_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("light list") << QColor(Qt::black) << QColor(Qt::white);
+    QTest::newRow("light grey list") << QColor(Qt::black) << QColor(239, 239, 239);
+    QTest::newRow("dark list") << QColor(230, 230, 230) << QColor(53, 53, 53);
+    QTest::newRow("black list") << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("blue list") << QColor(255, 255, 200) << QColor(20, 30, 90);
+}
+
+// The line is the text colour at reduced strength: at least 3:1 against the
+// list, and short of the text's own contrast.
+void TestControls::separatorColourStandsOut()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    const QColor line = tk::separatorColour(text, background);
+    QVERIFY2(contrast(line, background) >= 3.0, qPrintable(line.name()));
+    QVERIFY2(contrast(line, background) < contrast(text, background), qPrintable(line.name()));
+    QCOMPARE(line.alpha(), 255);
+}
+
+void TestControls::droppedListSeparatorStandsOut_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light scheme") << false;
+    QTest::newRow("dark scheme") << true;
+}
+
+// The separator drawn in a dropped list stands out from the list at 3:1 under
+// any scheme; under the light one it stays near the faint line of old.
+void TestControls::droppedListSeparatorStandsOut()
+{
+    QFETCH(bool, dark);
+    QApplication::setPalette(dark ? darkDesktopPalette() : lightDesktopPalette());
+    const auto restore = qScopeGuard([] { QApplication::setPalette(lightDesktopPalette()); });
+    tk::PopupMenu menu;
+    menu.AddRow(QStringLiteral("Eris"));
+    menu.AddSeparator();
+    menu.AddRow(QStringLiteral("Moon"));
+    menu.setListIndex(0);
+    menu.resize(200, 24);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    const double strongest = droppedSeparatorContrast(&menu, 1);
+    QVERIFY2(strongest >= 3.0, qPrintable(QString::number(strongest)));
+    if (!dark)
+        QVERIFY2(strongest < 3.5, qPrintable(QString::number(strongest)));
+}
 
 void TestControls::pictureWellPlacesItsPicture_data()
 {

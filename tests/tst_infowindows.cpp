@@ -119,6 +119,9 @@ private slots:
     void spotShowsBuildInformation();
     void spotLiesInTheLowerLeftCorner();
     void okayCloses();
+    void aboutBoxKeys_data();
+    void aboutBoxKeys();
+    void aboutBoxShowsWhereTheFocusIs();
     void backgroundClickCloses_data();
     void backgroundClickCloses();
     void imageCreditsLeavesOneCreditsWindow_data();
@@ -286,7 +289,9 @@ void TestInfoWindows::aboutBoxDesign()
     QCOMPARE(box->Canvas1()->Backdrop(), smallblacklogo());
     QCOMPARE(box->Canvas3()->Backdrop(), SiriusGlobe());
     QVERIFY(box->Canvas2()->Backdrop().isNull());
-    QVERIFY(box->PushButton1()->isDefault() && box->PushButton2()->isDefault());
+    // One default button: "Okay".
+    QVERIFY(box->PushButton1()->isDefault());
+    QVERIFY(!box->PushButton2()->isDefault());
 }
 
 void TestInfoWindows::aboutBoxControls_data()
@@ -410,6 +415,67 @@ void TestInfoWindows::okayCloses()
     QTest::mouseClick(box->PushButton1(), Qt::LeftButton);
     QVERIFY(!box || !box->isOpen());
     QCOMPARE(tk::WindowCount(), 0);
+}
+
+void TestInfoWindows::aboutBoxKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("credits");
+    const int tab = Qt::Key_Tab, ret = Qt::Key_Return, space = Qt::Key_Space, esc = Qt::Key_Escape;
+    QTest::newRow("Return") << QList<int>{ret} << true << false;
+    QTest::newRow("Enter") << QList<int>{int(Qt::Key_Enter)} << true << false;
+    QTest::newRow("Space") << QList<int>{space} << true << false;
+    QTest::newRow("Escape") << QList<int>{esc} << true << false;
+    QTest::newRow("Tab, Return") << QList<int>{tab, ret} << true << true;
+    QTest::newRow("Tab, Space") << QList<int>{tab, space} << true << true;
+    QTest::newRow("Tab, Escape") << QList<int>{tab, esc} << true << false;
+    QTest::newRow("Tab, Tab, Return") << QList<int>{tab, tab, ret} << true << false;
+    QTest::newRow("a letter") << QList<int>{int(Qt::Key_A)} << false << false;
+    QTest::newRow("Tab") << QList<int>{tab} << false << false;
+}
+
+// The box from the keyboard: Return presses the button drawn as the default,
+// Space the focused one, Escape closes the box as its close box does.
+void TestInfoWindows::aboutBoxKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(bool, closes);
+    QFETCH(bool, credits);
+    QPointer<AboutDialog> box = instance::AboutDialog();
+    box->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    QCOMPARE(QApplication::focusWidget(), box->PushButton1());
+    for (const int key : keys) {
+        QVERIFY(box && box->isOpen());
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    }
+    QCOMPARE(!box || !box->isOpen(), closes);
+    QCOMPARE(countOpen(CreditsWindow::staticMetaObject), credits ? 1 : 0);
+}
+
+// Exactly one button is drawn as the default, the focused one, and moving the
+// focus from one button to the other shows on both.
+void TestInfoWindows::aboutBoxShowsWhereTheFocusIs()
+{
+    AboutDialog* box = instance::AboutDialog();
+    box->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    tk::PushButton* okay = box->PushButton1();
+    tk::PushButton* credits = box->PushButton2();
+    const QImage okayBefore = okay->grab().toImage(), creditsBefore = credits->grab().toImage();
+    QVERIFY(okay->hasFocus() && okay->isDefault() && !credits->isDefault());
+
+    QTest::keyClick(okay, Qt::Key_Tab);
+    QVERIFY(credits->hasFocus());
+    QVERIFY(credits->isDefault() && !okay->isDefault());
+    QVERIFY(okay->grab().toImage() != okayBefore);
+    QVERIFY(credits->grab().toImage() != creditsBefore);
+
+    QTest::keyClick(credits, Qt::Key_Tab);
+    QVERIFY(okay->hasFocus() && okay->isDefault() && !credits->isDefault());
+    QCOMPARE(okay->grab().toImage(), okayBefore);
 }
 
 void TestInfoWindows::backgroundClickCloses_data()

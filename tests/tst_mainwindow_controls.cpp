@@ -7,6 +7,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/selectEditField.h"
 #include "support/AppFixture.h"
+#include "support/PopupRows.h"
 #include "toolkit/Controls.h"
 #include "toolkit/MenuBar.h"
 #include "toolkit/SystemServices.h"
@@ -416,7 +417,7 @@ void TestMainWindowControls::textsFitTheirLabels()
     };
     for (const auto& [menu, label] : chosen)
         for (int row = 0; row < menu->ListCount(); ++row) {
-            if (menu->isSeparatorRow(row))
+            if (isSeparatorRow(menu, row))
                 continue;
             menu->setListIndex(row);
             QVERIFY2(!overflow(label), qPrintable(label->objectName() + QLatin1Char(' ') + menu->List(row)));
@@ -483,7 +484,7 @@ void TestMainWindowControls::popupRowsAfterOpen()
     for (tk::PopupMenu* menu : {w->PopupMenu1(), w->PopupMenu3()}) {
         QCOMPARE(menu->ListCount(), 11);
         for (int i = 0; i < units.size(); ++i) {
-            QCOMPARE(menu->isSeparatorRow(i), i == 4);
+            QCOMPARE(isSeparatorRow(menu, i), i == 4);
             if (i != 4)
                 QCOMPARE(menu->List(i), units.at(i));
         }
@@ -494,11 +495,11 @@ void TestMainWindowControls::popupRowsAfterOpen()
     QCOMPARE(worlds->ListCount(), 33);
     QCOMPARE(worlds->List(0), QStringLiteral("Mercury"));
     QCOMPARE(worlds->List(12), QStringLiteral("Eris"));
-    QVERIFY(worlds->isSeparatorRow(13));
+    QVERIFY(isSeparatorRow(worlds, 13));
     QCOMPARE(worlds->List(14), QStringLiteral("Moon"));
     QCOMPARE(worlds->List(32), QStringLiteral("Charon"));
     for (int i = 0; i < 33; ++i)
-        QCOMPARE(worlds->isSeparatorRow(i), i == 13);
+        QCOMPARE(isSeparatorRow(worlds, i), i == 13);
     QCOMPARE(worlds->Text(), QStringLiteral("Mars"));
 
     tk::PopupMenu* adjectives = w->PopupAdjectives();
@@ -516,11 +517,11 @@ void TestMainWindowControls::popupRowsAfterOpen()
     QCOMPARE(destinations->ListCount(), 17);
     const int dash = int(destinations->findText(QStringLiteral("-")));
     QVERIFY(dash > 0);
-    QVERIFY(!destinations->isSeparatorRow(dash));
+    QVERIFY(!isSeparatorRow(destinations, dash));
     QCOMPARE(destinations->List(dash - 1), QStringLiteral("Eris"));
     QCOMPARE(destinations->List(dash + 1), QStringLiteral("Proxima Centauri"));
     for (int i = 0; i < 17; ++i)
-        QVERIFY(!destinations->isSeparatorRow(i));
+        QVERIFY(!isSeparatorRow(destinations, i));
     QCOMPARE(destinations->Text(), QStringLiteral("the Moon"));
 
     // The two design-time pop-ups keep their rows and start rows.

@@ -7,6 +7,8 @@
 #include "toolkit/TabPanel.h"
 
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -48,6 +50,10 @@ private slots:
     void selectAllSelectsEverything();
 
     void shortcutsPassTheEnablePass();
+    void menuKeys_data();
+    void menuKeys();
+    void menuBarShowsTheDesignedCaptions();
+    void menuBarFollowsTheApplicationStyle();
 
 private:
     static bool enabled(const char* name) { return instance::Menu()->findItem(QString::fromLatin1(name))->isEnabled(); }
@@ -120,7 +126,7 @@ void TestMenus::menuBarIsOneInstanceShownByTheMainWindow()
     QCOMPARE(w->menuBarModel(), instance::Menu());
     QMenuBar* bar = w->menuBar();
     QCOMPARE(bar->actions().size(), 3);
-    QCOMPARE(bar->actions().at(0)->text(), QStringLiteral("File"));
+    QCOMPARE(bar->actions().at(0)->text(), QStringLiteral("&File")); // shown as "File", with its mnemonic
     QCOMPARE(w->FileQuit()->kind(), tk::MenuItemKind::QuitItem);
     QCOMPARE(w->Appleaboutmenu()->kind(), tk::MenuItemKind::AboutItem);
     QCOMPARE(w->UntitledMenu2(), instance::Menu()->Child(QStringLiteral("UntitledMenu2")));
@@ -263,6 +269,91 @@ void TestMenus::shortcutsPassTheEnablePass()
     QCOMPARE(prefLastUsedTab, 2);
     QTest::keyClick(w, Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(w->MainTabs()->Value(), 0);
+}
+
+void TestMenus::menuKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("opens"); // the name of the menu that opens; empty: none
+    const int alt = Qt::AltModifier;
+    QTest::newRow("Alt+F") << int(Qt::Key_F) << alt << "UntitledMenu2";
+    QTest::newRow("Alt+E") << int(Qt::Key_E) << alt << "UntitledMenu0";
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << alt << "Help";
+    QTest::newRow("F10") << int(Qt::Key_F10) << 0 << "UntitledMenu2";
+    QTest::newRow("Alt+W") << int(Qt::Key_W) << alt << "";
+    QTest::newRow("Alt+Q") << int(Qt::Key_Q) << alt << "";
+    QTest::newRow("Alt+1") << int(Qt::Key_1) << alt << "";
+    QTest::newRow("Alt+Shift+X") << int(Qt::Key_X) << int(alt | Qt::ShiftModifier) << "";
+}
+
+// Alt with a menu's initial opens the menu and F10 the first one; Alt with a
+// letter never types into the number field that has the focus.
+void TestMenus::menuKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, opens);
+    MainWindow* w = instance::MainWindow();
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    selectEditField* field = w->EditField1();
+    field->setFocus();
+    field->setText(QStringLiteral("70"));
+    QTRY_VERIFY(field->hasFocus());
+
+    QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (opens.isEmpty()) {
+        QVERIFY(!QApplication::activePopupWidget());
+    } else {
+        QTRY_COMPARE(QApplication::activePopupWidget(), instance::Menu()->Child(opens)->menu());
+        QApplication::activePopupWidget()->close();
+    }
+    QCOMPARE(field->Text(), QStringLiteral("70"));
+}
+
+// The menu bar shows the captions as designed: the mnemonics draw no
+// underline unless Alt is held.
+void TestMenus::menuBarShowsTheDesignedCaptions()
+{
+    QWidget withMnemonics;
+    QMenuBar* ours = instance::Menu()->createMenuBarWidget(&withMnemonics);
+    QWidget plainHost;
+    auto* plain = new QMenuBar(&plainHost);
+    for (const char* caption : {"File", "Edit", "Help"})
+        plain->addMenu(QString::fromLatin1(caption));
+    for (QMenuBar* bar : {ours, plain})
+        bar->resize(300, bar->sizeHint().height());
+    QCOMPARE(ours->size(), plain->size());
+    QCOMPARE(ours->grab().toImage(), plain->grab().toImage());
+
+    // Holding Alt underlines the initials in the main window's bar.
+    MainWindow* w = instance::MainWindow();
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    QMenuBar* bar = w->menuBar();
+    const QImage designed = bar->grab().toImage();
+    QTest::keyPress(w->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QVERIFY(bar->grab().toImage() != designed);
+    QTest::keyRelease(w->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+    QCOMPARE(bar->grab().toImage(), designed);
+}
+
+// The bar's own style, which hides the underlines, draws as the application's
+// style does, also after the desktop changes that style.
+void TestMenus::menuBarFollowsTheApplicationStyle()
+{
+    const QString before = QApplication::style()->name();
+    const auto restore = qScopeGuard([before] { QApplication::setStyle(before); });
+    QMenuBar* bar = instance::MainWindow()->menuBar();
+    const auto drawnAs = [bar] {
+        const auto* own = qobject_cast<const QProxyStyle*>(bar->style());
+        return own ? own->baseStyle()->name().toLower() : QString();
+    };
+    QCOMPARE(drawnAs(), before.toLower());
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("windows"));
+    QCOMPARE(drawnAs(), QStringLiteral("windows"));
 }
 
 QTEST_MAIN(TestMenus)

@@ -1,5 +1,6 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Guard.h"
+#include "toolkit/PopupSeparators.h"
 #include "toolkit/TextServices.h"
 
 #include <QApplication>
@@ -243,10 +244,11 @@ QString PopupMenu::Text() const
     return currentIndex() < 0 ? QString() : itemText(currentIndex());
 }
 
-bool PopupMenu::isSeparatorRow(int row) const
+void PopupMenu::showPopup()
 {
-    // QComboBox marks its separator rows with this role value.
-    return row >= 0 && row < count() && itemData(row, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator");
+    // The list exists from the first drop on; a pop-up never dropped costs nothing.
+    drawSeparatorsLegibly(this);
+    QComboBox::showPopup();
 }
 
 // ---- PictureWell ----------------------------------------------------------

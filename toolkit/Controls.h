@@ -74,8 +74,9 @@ public:
     void setListIndex(int row);
     // The text of the chosen row; empty when none is chosen.
     QString Text() const;
-    bool isSeparatorRow(int row) const;
     std::function<void()> onChange;
+
+    void showPopup() override;
 };
 
 class PictureWell : public QWidget, public ControlEvents {

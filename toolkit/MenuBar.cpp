@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QWidget>
 
 namespace tk {
@@ -54,6 +55,55 @@ private:
     }
 
     MenuBar* bar_;
+};
+
+// The menu bar underlines its titles' mnemonics only while Alt is held, as
+// desktops that hide them do, so that the bar looks as designed otherwise.
+class MnemonicStyle : public QProxyStyle {
+public:
+    explicit MnemonicStyle(QObject* owner)
+        : QProxyStyle(QApplication::style()->name())
+    {
+        setParent(owner);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_UnderlineShortcut)
+            return (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier) ? 1 : 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Gives the bar its style, and keeps it: redraws the bar as Alt goes down or
+// up in its window, and follows the application's style when it changes.
+class MnemonicWatch : public QObject {
+public:
+    MnemonicWatch(QMenuBar* bar, QWidget* window)
+        : QObject(bar)
+        , bar_(bar)
+    {
+        bar->setStyle(new MnemonicStyle(bar));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride)
+            && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Alt)
+            bar_->update();
+        if (event->type() == QEvent::StyleChange) {
+            QStyle* old = bar_->style();
+            bar_->setStyle(new MnemonicStyle(bar_));
+            old->deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QMenuBar* bar_;
 };
 
 void collect(MenuItem* item, QList<MenuItem*>& out)
@@ -125,8 +175,20 @@ QMenuBar* MenuBar::createMenuBarWidget(QWidget* parent) const
 {
     auto* bar = new QMenuBar(parent);
     for (MenuItem* m : menus_) {
-        m->menu()->setTitle(m->text());
+        m->menu()->setTitle(menuTitle(m->text()));
         bar->addMenu(m->menu());
+    }
+    if (parent) {
+        new MnemonicWatch(bar, parent);
+        // F10 opens the first menu, as on Linux desktops.
+        auto* openFirstMenu = new QAction(bar);
+        openFirstMenu->setShortcut(Qt::Key_F10);
+        openFirstMenu->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(openFirstMenu, &QAction::triggered, bar, [bar] {
+            if (!bar->actions().isEmpty())
+                bar->setActiveAction(bar->actions().constFirst());
+        });
+        parent->addAction(openFirstMenu);
     }
     return bar;
 }

@@ -6,6 +6,15 @@
 
 namespace tk {
 
+QString menuTitle(const QString& caption)
+{
+    if (caption.isEmpty())
+        return caption;
+    QString title = caption;
+    title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QLatin1Char('&') + title;
+}
+
 QKeySequence shortcutFromText(const QString& text)
 {
     if (text.isEmpty())
@@ -23,9 +32,10 @@ MenuItem::MenuItem(MenuItemKind kind, QObject* parent)
         setSeparator(true);
     if (kind_ == MenuItemKind::Menu) {
         menu_ = new QMenu();
-        // The menu shows this item's caption and enabled flag.
+        // The menu shows this item's caption, its initial the menu's
+        // mnemonic (Alt with the initial opens it), and its enabled flag.
         connect(this, &QAction::changed, this, [this] {
-            menu_->setTitle(text());
+            menu_->setTitle(menuTitle(text()));
             menu_->setEnabled(isEnabled());
         });
         connect(menu_, &QMenu::aboutToShow, this, [this] {

@@ -60,6 +60,10 @@ private:
     QMenu* menu_ = nullptr;
 };
 
+// A menu's title as the menu bar takes it: the caption shown unchanged, with
+// its first letter as the menu's mnemonic ("File" gives "&File").
+QString menuTitle(const QString& caption);
+
 // Translates a "Cmd+X" shortcut text into the key sequence used on Linux.
 QKeySequence shortcutFromText(const QString& text);
 

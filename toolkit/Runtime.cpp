@@ -47,7 +47,7 @@ Runtime::Runtime(int& argc, char** argv, const QString& name, const QString& ver
     for (std::size_t i = 0; i < std::size(writeSignals); ++i)
         sigaction(writeSignals[i], &ignore, &d->writeSignalActions[i]);
     QApplication::setApplicationName(name);
-    QApplication::setApplicationDisplayName(name);
+    // No display name of its own: Qt would append it to every window title.
     QApplication::setApplicationVersion(version);
     d->qapp = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -39,9 +39,13 @@ bool g_lastWindowCheckQueued = false;
 int g_screenWidthOverride = 0;
 int g_staggerCount = 0;
 
-QRect availableArea(const QWidget* around)
+QScreen* screenOf(const QWidget* around)
 {
-    QScreen* screen = around && around->screen() ? around->screen() : QGuiApplication::primaryScreen();
+    return around && around->screen() ? around->screen() : mainScreen();
+}
+
+QRect availableArea(const QScreen* screen)
+{
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
@@ -97,11 +101,24 @@ bool quitOnLastWindowClosed()
     return g_quitOnLastWindowClosed;
 }
 
-int mainScreenAvailableWidth()
+QScreen* mainScreen()
 {
+    for (int i = 0; i < WindowCount(); ++i) {
+        const Window* w = WindowAt(i);
+        if (!w->menuBarModel())
+            continue;
+        if (w->screen())
+            return w->screen();
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+QRect mainScreenAvailableArea()
+{
+    QRect area = availableArea(mainScreen());
     if (g_screenWidthOverride > 0)
-        return g_screenWidthOverride;
-    return availableArea(nullptr).width();
+        area.setWidth(g_screenWidthOverride);
+    return area;
 }
 
 void setMainScreenAvailableWidthOverride(int width)
@@ -229,24 +246,22 @@ void Window::setMenuBar(MenuBar* bar)
 void Window::place()
 {
     const QSize size = this->size();
-    QRect area;
+    QScreen* screen = design_.placement == Placement::ParentScreenCentered ? screenOf(parentWidget()) : mainScreen();
+    const QRect area = availableArea(screen);
     QPoint topLeft;
     switch (design_.placement) {
     case Placement::Default: {
-        area = availableArea(nullptr);
         const int step = 24 * (g_staggerCount++ % 8);
         topLeft = area.topLeft() + QPoint(40 + step, 40 + step);
         break;
     }
     case Placement::MainScreenCentered:
-        area = availableArea(nullptr);
-        topLeft = area.center() - QPoint(size.width() / 2, size.height() / 2);
-        break;
     case Placement::ParentScreenCentered:
-        area = availableArea(parentWidget());
         topLeft = area.center() - QPoint(size.width() / 2, size.height() / 2);
         break;
     }
+    if (screen)
+        setScreen(screen);
     move(topLeft);
 }
 

@@ -10,16 +10,19 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QString>
+
+class QScreen;
 
 namespace tk {
 
 class MenuBar;
 
 enum class Placement {
-    Default,              // a staggered place that the toolkit picks at creation
+    Default,              // a staggered place on the main screen that the toolkit picks at creation
     MainScreenCentered,   // centred in the main screen's available area
-    ParentScreenCentered, // centred in the available area of the parent window's screen
+    ParentScreenCentered, // centred in the available area of the parent window's screen (the main screen without a parent)
 };
 
 struct WindowDesign {
@@ -147,8 +150,12 @@ T* singleInstance()
 void setQuitOnLastWindowClosed(bool on);
 bool quitOnLastWindowClosed();
 
-// The main screen's available width; tests may substitute it (0 restores the real one).
-int mainScreenAvailableWidth();
+// The main screen: the screen of the window that shows the menu bar (the
+// main window), else the primary screen. New windows open on it.
+QScreen* mainScreen();
+// The main screen's available area in global coordinates; tests may
+// substitute its width (0 restores the real one).
+QRect mainScreenAvailableArea();
 void setMainScreenAvailableWidthOverride(int width);
 
 } // namespace tk
