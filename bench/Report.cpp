@@ -319,27 +319,33 @@ int main(int argc, char** argv)
     }
 
     // Keystrokes: in each round, the weight field with the clipboard free,
-    // with it held by xclip, and the bare program's line edit, each a process
-    // of its own, in an order that turns every round.
+    // with it held by xclip, and the bare program's line edit with the
+    // clipboard free and held, each a process of its own, in an order that
+    // turns every round. The bare program held against free shows what
+    // holding the clipboard costs any Qt program on this display.
     const QString us = QStringLiteral("µs");
-    Paired toBare, heldToFree;
+    Paired toBare, heldToFree, bareHeldToFree;
     for (int round = 0; round < rounds; ++round) {
-        Figures free, held, bare;
+        Figures free, held, bare, bareHeld;
         const std::vector<std::pair<Figures*, QStringList>> runs{
             {&free, {QStringLiteral("orbivox"), QStringLiteral("keystrokes"), QStringLiteral("free")}},
             {&held, {QStringLiteral("orbivox"), QStringLiteral("keystrokes"), QStringLiteral("held")}},
-            {&bare, {QStringLiteral("bare"), QStringLiteral("keystrokes"), QStringLiteral("free")}}};
+            {&bare, {QStringLiteral("bare"), QStringLiteral("keystrokes"), QStringLiteral("free")}},
+            {&bareHeld, {QStringLiteral("bare"), QStringLiteral("keystrokes"), QStringLiteral("held")}}};
         for (size_t i = 0; i < runs.size(); ++i) {
             const auto& [figures, arguments] = runs[(i + size_t(round)) % runs.size()];
             *figures = interaction(arguments);
         }
         toBare.add(figure(free, "keystroke"), figure(bare, "keystroke"));
         heldToFree.add(figure(held, "keystroke"), figure(free, "keystroke"));
+        bareHeldToFree.add(figure(bareHeld, "keystroke"), figure(bare, "keystroke"));
     }
     rows.push_back(pairedRow(QStringLiteral("keystroke in the weight field"), toBare, us,
                              QStringLiteral("bare program's line edit"), QStringLiteral("≤ 1.3x"), 1.3));
     rows.push_back(pairedRow(QStringLiteral("keystroke, 1 MB held on the clipboard by xclip"), heldToFree, us,
                              QStringLiteral("clipboard not held"), QStringLiteral("within 10 %"), 1.1, true));
+    rows.push_back(pairedRow(QStringLiteral("keystroke in the bare program's line edit, 1 MB held by xclip"), bareHeldToFree,
+                             us, QStringLiteral("clipboard not held"), QStringLiteral("–"), 0));
 
     // Page switches and drops: in each round a fresh Orbivox and a fresh bare
     // program, in turn, so that each first switch is the first of its process.
