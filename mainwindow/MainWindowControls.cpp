@@ -438,7 +438,7 @@ void MainWindow::CreateControls()
         auto* label = control<tk::Label>(text(f.label));
         auto* field = control<QWidget>(text(f.field));
         label->setBuddy(field);
-        field->setAccessibleName(label->Text().trimmed());
+        field->setAccessibleName(label->accessibleName());
     }
     for (const PopupDescription& p : popupDescriptions)
         control<QWidget>(text(p.popup))->setAccessibleDescription(text(p.description));

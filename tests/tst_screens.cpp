@@ -2,12 +2,10 @@
 // side by side, the about box, the explanation windows and the text windows
 // open on the screen where the main window stands, placed there by the same
 // rules as on a single screen.
-#include "infowindows/AboutDialog.h"
-#include "infowindows/TextWindows.h"
 #include "mainwindow/MainWindow.h"
 #include "program/Startup.h"
 #include "support/AppFixture.h"
-#include "toolkit/Controls.h"
+#include "support/ProgramWindows.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -16,23 +14,6 @@
 namespace {
 
 enum class Rule { Centred, BesideMainWindow, DefaultPlace };
-
-tk::Window* openByName(const QString& name, MainWindow* main)
-{
-    if (name == QLatin1String("about box"))
-        return instance::AboutDialog();
-    if (name == QLatin1String("read me"))
-        return instance::ReadMeWindow();
-    if (name == QLatin1String("image credits"))
-        return instance::CreditsWindow();
-    if (name == QLatin1String("weight and mass"))
-        main->PushButton2()->click();
-    else if (name == QLatin1String("lengths of years"))
-        main->PushButton4()->click();
-    else
-        main->PushButton1()->click();
-    return tk::WindowAt(0);
-}
 
 } // namespace
 
@@ -97,7 +78,7 @@ void TestScreens::windowsOpenOnTheMainWindowsScreen()
     main->setTop(area.top() + 60);
     QVERIFY(QTest::qWaitForWindowExposed(main));
 
-    tk::Window* w = openByName(window, main);
+    tk::Window* w = openWindowNamed(window);
     QVERIFY(w && w != main);
     QVERIFY(w->isVisible());
     const QRect frame(w->Left(), w->Top(), w->Width(), w->Height());

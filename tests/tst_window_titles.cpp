@@ -1,12 +1,11 @@
 // The windows' titles as the desktop shows them: on X11 the title that the
 // window manager reads from the window is the designed title, character for
 // character, in the Qt application that the program makes for itself.
-#include "infowindows/AboutDialog.h"
-#include "infowindows/TextWindows.h"
 #include "mainwindow/MainWindow.h"
 #include "orbivox_config.h"
 #include "program/Startup.h"
 #include "support/AppFixture.h"
+#include "support/ProgramWindows.h"
 #include "toolkit/Runtime.h"
 
 #include <QProcess>
@@ -14,23 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-tk::Window* openByName(const QString& name)
-{
-    if (name == QLatin1String("main window"))
-        return instance::MainWindow();
-    if (name == QLatin1String("about box"))
-        return instance::AboutDialog();
-    if (name == QLatin1String("read me"))
-        return instance::ReadMeWindow();
-    if (name == QLatin1String("image credits"))
-        return instance::CreditsWindow();
-    if (name == QLatin1String("weight and mass"))
-        return instance::WeightMassDialog();
-    if (name == QLatin1String("lengths of years"))
-        return instance::YearLengthDialog();
-    return instance::DatasetDefinitionsDialog();
-}
 
 // The window's _NET_WM_NAME as the X server holds it.
 QString titleOnTheDesktop(const QWidget* window)
@@ -84,7 +66,8 @@ void TestWindowTitles::titleOnTheDesktop()
 {
     QFETCH(QString, window);
     QFETCH(QString, title);
-    tk::Window* w = openByName(window);
+    tk::Window* w = openWindowNamed(window);
+    QVERIFY(w);
     w->Show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->windowTitle(), title);

@@ -164,9 +164,10 @@ Label::Label(QWidget* parent)
 void Label::setText(const QString& text)
 {
     text_ = text;
-    QLabel::setText(displayed(text));
+    const QString shown = displayed(text);
+    QLabel::setText(shown);
     // Readers hear the words, without the blanks that end some labels.
-    setAccessibleName(displayed(text).trimmed());
+    setAccessibleName(shown.trimmed());
 }
 
 void Label::setTextSize(int size)
