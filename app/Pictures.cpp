@@ -1,5 +1,5 @@
 #include "app/Pictures.h"
-#include "toolkit/SystemServices.h"
+#include "platform/SystemServices.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -80,7 +80,7 @@ QImage loadFile(size_t slotIndex, const char* file)
     QImage& slot = cacheSlots(scale)[slotIndex];
     if (!slot.isNull())
         return slot;
-    const QString folder = tk::system::resourcesFolder();
+    const QString folder = platform::system::resourcesFolder();
     if (folder.isEmpty())
         return {};
     QImage picture;

@@ -5,8 +5,8 @@
 #include "app/orbivox.h"
 #include "orbivox_config.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/SafeFile.h"
-#include "toolkit/SystemServices.h"
+#include "platform/SafeFile.h"
+#include "platform/SystemServices.h"
 #include "toolkit/TextServices.h"
 
 #include <QDir>
@@ -46,7 +46,7 @@ QString welcomeText()
 
 QString preferencesFilePath()
 {
-    const QString folder = tk::system::preferencesFolder();
+    const QString folder = platform::system::preferencesFolder();
     if (folder.isEmpty())
         throw std::runtime_error("no preferences folder");
     return QDir(folder).filePath(orbivox::preferencesFileName());
@@ -72,7 +72,7 @@ void orbivox::savePreferences()
         // A complete new file takes the old one's place, or nothing changes:
         // a failed save, a full disk included, leaves the last good file.
         const prefs::Values values{prefLastUsedTab, prefLaunchCount};
-        if (!tk::replaceRegularFile(preferencesFilePath(), prefs::textOf(values, prefLastVersion)))
+        if (!platform::replaceRegularFile(preferencesFilePath(), prefs::textOf(values, prefLastVersion)))
             throw std::runtime_error("cannot write the preferences file");
     } catch (const std::exception&) {
         tk::MsgBox(saveErrorText());
@@ -86,21 +86,21 @@ void orbivox::loadPreferences()
     try {
         const QString path = preferencesFilePath();
         // Temporaries of a save that was cut short by a kill.
-        tk::removeLeftovers(QFileInfo(path).absolutePath(), preferencesFileName());
-        switch (tk::filePresence(path)) {
-        case tk::FilePresence::Missing:
+        platform::removeLeftovers(QFileInfo(path).absolutePath(), preferencesFileName());
+        switch (platform::filePresence(path)) {
+        case platform::FilePresence::Missing:
             tk::MsgBox(welcomeText());
             App()->savePreferences();
             return;
-        case tk::FilePresence::RegularFile:
+        case platform::FilePresence::RegularFile:
             break;
-        case tk::FilePresence::SomethingElse: // a folder, pipe or device in the file's place
-        case tk::FilePresence::CannotTell:    // e.g. a folder that cannot be searched
+        case platform::FilePresence::SomethingElse: // a folder, pipe or device in the file's place
+        case platform::FilePresence::CannotTell:    // e.g. a folder that cannot be searched
             throw std::runtime_error("the preferences file cannot be read");
         }
         QByteArray bytes;
         // A file this user may not read is as unreadable as one whose disk fails.
-        if (tk::readRegularFile(path, prefs::readSize, bytes) != tk::FileRead::Read)
+        if (platform::readRegularFile(path, prefs::readSize, bytes) != platform::FileRead::Read)
             throw std::runtime_error("cannot read the preferences file");
         prefs::Values values{prefLastUsedTab, prefLaunchCount};
         prefs::applyText(bytes, values);

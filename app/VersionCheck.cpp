@@ -2,7 +2,7 @@
 #include "app/orbivox.h"
 #include "orbivox_config.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/SystemServices.h"
+#include "platform/SystemServices.h"
 
 #include <QUrl>
 #include <array>
@@ -36,7 +36,7 @@ double orbivox::returnOSVersion() const
 {
     double v = oldestVersion;
     for (const VersionStep& step : versionSteps) {
-        const std::optional<qint32> code = tk::system::versionCode();
+        const std::optional<qint32> code = platform::system::versionCode();
         if (code && *code >= step.threshold)
             v = step.version;
     }

@@ -5,7 +5,7 @@
 #include "mainwindow/MainWindow.h"
 #include "orbivox_config.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/SystemServices.h"
+#include "platform/SystemServices.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/Window.h"
 
@@ -24,11 +24,11 @@ bool showPage(int page)
 // Opens a page of the maker's site, or says that the machine is offline.
 bool openSitePage(const QString& address, const QString& offlineMessage)
 {
-    if (tk::system::localAddressOfNewSocket() == QLatin1String("0.0.0.0")) {
+    if (platform::system::localAddressOfNewSocket() == QLatin1String("0.0.0.0")) {
         tk::MsgBox(offlineMessage);
         return false;
     }
-    tk::system::openUrl(QUrl(address));
+    platform::system::openUrl(QUrl(address));
     return false;
 }
 

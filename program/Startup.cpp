@@ -5,10 +5,10 @@
 #include "orbivox_config.h"
 #include "toolkit/Runtime.h"
 #include "toolkit/SingleInstance.h"
-#include "toolkit/SystemServices.h"
+#include "platform/SystemServices.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/Window.h"
-#include "toolkit/WindowActivation.h"
+#include "platform/WindowActivation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,7 +71,7 @@ void setDesktopIdentity()
     // their icon small, and X11 copies every size given into a property of each
     // window, so only the sizes up to 64 px are read.
     constexpr int largestWindowIcon = 64;
-    const QDir resources(tk::system::resourcesFolder());
+    const QDir resources(platform::system::resourcesFolder());
     QIcon icon;
     for (const int size : {ORBIVOX_ICON_SIZES})
         if (size <= largestWindowIcon)
@@ -97,20 +97,20 @@ void answerReopenRequest(const QByteArray& token)
     // The front window comes forward with the launch's token, which also ends
     // the launcher's busy cursor.
     tk::Window* front = tk::WindowCount() > 0 ? tk::WindowAt(0) : nullptr;
-    tk::activation::bringForward(front, token);
+    platform::activation::bringForward(front ? front->window()->windowHandle() : nullptr, token);
 }
 
 int runOrbivox(int argc, char** argv)
 {
     // Read before the application object exists, which takes the X11 startup
     // id out of the environment.
-    const QByteArray launchToken = tk::activation::launchToken();
+    const QByteArray launchToken = platform::activation::launchToken();
     tk::Runtime runtime(argc, argv, QStringLiteral("Orbivox"), QStringLiteral(ORBIVOX_VERSION));
     // A second launch asks the running program to reopen, passing its token
     // on, and ends before it creates anything of its own.
     tk::SingleInstance single(QStringLiteral("orbivox"));
     if (!single.becomeRunningInstance()) {
-        tk::activation::forgetLaunchToken();
+        platform::activation::forgetLaunchToken();
         if (!single.askRunningInstanceToReopen(launchToken))
             std::fputs("Orbivox: the running Orbivox did not answer.\n", stderr);
         return 0;

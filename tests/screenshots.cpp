@@ -10,7 +10,7 @@
 #include "program/Startup.h"
 #include "support/AppFixture.h"
 #include "support/DesktopSchemes.h"
-#include "toolkit/SystemServices.h"
+#include "platform/SystemServices.h"
 #include "toolkit/TabPanel.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     const QString outFolder = args.size() > 1 ? args.at(1) : QStringLiteral(ORBIVOX_DOCS_DIR);
     const QString pictureFolder = args.size() > 2 ? args.at(2) : QStringLiteral(ORBIVOX_PICTURES_DIR);
 
-    tk::system::setResourcesFolderOverride(pictureFolder);
+    platform::system::setResourcesFolderOverride(pictureFolder);
     AppFixture fixture; // a private preferences folder; nothing of the user's is touched
     bindMenuHandlers();
     fixture.app->loadArrays();

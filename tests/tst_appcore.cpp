@@ -1,7 +1,7 @@
 // The shared lists, the name mapping and the system-version check.
 #include "support/AppFixture.h"
 #include "orbivox_config.h"
-#include "toolkit/SystemServices.h"
+#include "platform/SystemServices.h"
 
 #include <QtTest>
 
@@ -11,7 +11,7 @@ private slots:
     void init() { fixture = std::make_unique<AppFixture>(); }
     void cleanup()
     {
-        tk::system::setVersionCodeOverride({});
+        platform::system::setVersionCodeOverride({});
         fixture.reset();
     }
 
@@ -199,7 +199,7 @@ void TestAppCore::osVersion()
     QFETCH(int, code);
     QFETCH(bool, fails);
     QFETCH(double, version);
-    tk::system::setVersionCodeOverride([=]() -> std::optional<qint32> {
+    platform::system::setVersionCodeOverride([=]() -> std::optional<qint32> {
         if (fails)
             return std::nullopt;
         return code;
@@ -209,7 +209,7 @@ void TestAppCore::osVersion()
 
 void TestAppCore::tooOldSystemIsRefused()
 {
-    tk::system::setVersionCodeOverride([] { return std::optional<qint32>(0x1039); });
+    platform::system::setVersionCodeOverride([] { return std::optional<qint32>(0x1039); });
     fixture->app->checkOSVersion();
     QCOMPARE(fixture->messages.size(), 1);
     const QString host = QUrl(QStringLiteral(ORBIVOX_SITE_ADDRESS)).host();

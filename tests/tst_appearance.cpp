@@ -15,7 +15,7 @@
 #include "support/PopupRows.h"
 #include "support/DesktopSchemes.h"
 #include "toolkit/Controls.h"
-#include "toolkit/SystemServices.h"
+#include "platform/SystemServices.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/TextField.h"
 
@@ -223,7 +223,7 @@ class TestAppearance : public QObject {
 private slots:
     void initTestCase()
     {
-        tk::system::setResourcesFolderOverride(QStringLiteral(ORBIVOX_PICTURES_DIR));
+        platform::system::setResourcesFolderOverride(QStringLiteral(ORBIVOX_PICTURES_DIR));
         desktopFont_ = QApplication::font();
         QApplication::setCursorFlashTime(0); // a steady text cursor, for comparing pictures
     }

@@ -1,7 +1,7 @@
 // The picture catalogue: lazy loading, one shared cached picture, retry after
 // a missing file, and the exact file names.
 #include "app/Pictures.h"
-#include "toolkit/SystemServices.h"
+#include "platform/SystemServices.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,9 +13,9 @@ private slots:
     void init()
     {
         QVERIFY(dir.isValid());
-        tk::system::setResourcesFolderOverride(dir.path());
+        platform::system::setResourcesFolderOverride(dir.path());
     }
-    void cleanupTestCase() { tk::system::setResourcesFolderOverride(QString()); }
+    void cleanupTestCase() { platform::system::setResourcesFolderOverride(QString()); }
 
     void fileNames_data();
     void fileNames();
@@ -80,11 +80,11 @@ void TestCatalogue::missingFileIsRetried()
 
 void TestCatalogue::missingFolderGivesNoPicture()
 {
-    tk::system::setResourcesFolderOverride(dir.filePath(QStringLiteral("nowhere")));
+    platform::system::setResourcesFolderOverride(dir.filePath(QStringLiteral("nowhere")));
     QVERIFY(MarsGlobe().isNull());
     QVERIFY(SunGlobe().isNull());
     // A file that is no picture gives none either.
-    tk::system::setResourcesFolderOverride(dir.path());
+    platform::system::setResourcesFolderOverride(dir.path());
     QFile junk(dir.filePath(QStringLiteral("SunGlobe.png")));
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write("not a picture");

@@ -8,9 +8,9 @@
 #include "program/Startup.h"
 #include "support/AppFixture.h"
 #include "toolkit/Controls.h"
-#include "toolkit/SystemServices.h"
+#include "platform/SystemServices.h"
 #include "toolkit/TabPanel.h"
-#include "toolkit/WindowActivation.h"
+#include "platform/WindowActivation.h"
 
 #include <QDesktopServices>
 #include <QPointer>
@@ -41,7 +41,7 @@ private slots:
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        tk::system::setLocalAddressOverride({});
+        platform::system::setLocalAddressOverride({});
         tk::setQuitOnLastWindowClosed(false);
         fixture.reset();
     }
@@ -187,13 +187,13 @@ void TestCommands::webCommands()
     QFETCH(QString, item);
     QFETCH(QString, address);
     QFETCH(QString, offlineMessage);
-    tk::system::setLocalAddressOverride([] { return QStringLiteral("192.0.2.7"); });
+    platform::system::setLocalAddressOverride([] { return QStringLiteral("192.0.2.7"); });
     choose(item.toLatin1().constData());
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl(address)});
     QVERIFY(fixture->messages.isEmpty());
 
     catcher.opened.clear();
-    tk::system::setLocalAddressOverride([] { return QStringLiteral("0.0.0.0"); });
+    platform::system::setLocalAddressOverride([] { return QStringLiteral("0.0.0.0"); });
     choose(item.toLatin1().constData());
     QVERIFY(catcher.opened.isEmpty());
     QCOMPARE(fixture->messages, QStringList{offlineMessage});
@@ -228,7 +228,7 @@ void TestCommands::secondLaunchBringsTheFrontWindowForward()
 {
     QFETCH(bool, aboutBoxInFront);
     QList<QPair<QWindow*, QByteArray>> activations;
-    tk::activation::setActivator([&](QWindow* window, const QByteArray& token) { activations.append({window, token}); });
+    platform::activation::setActivator([&](QWindow* window, const QByteArray& token) { activations.append({window, token}); });
     if (aboutBoxInFront) {
         choose("FileWeightConversions");
         choose("Appleaboutmenu");
@@ -236,7 +236,7 @@ void TestCommands::secondLaunchBringsTheFrontWindowForward()
     }
     // The reopen event runs first: with no window, the main window opens.
     answerReopenRequest("menu-5-host_TIME1234");
-    tk::activation::setActivator({});
+    platform::activation::setActivator({});
     QVERIFY(tk::openWindowOf<MainWindow>());
     QVERIFY(tk::openWindowOf<MainWindow>()->isVisible());
     QWidget* front = aboutBoxInFront ? static_cast<QWidget*>(tk::openWindowOf<AboutDialog>())
@@ -333,7 +333,7 @@ void TestCommands::desktopIdentity()
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     QVERIFY(sizes.contains(QSize(16, 16)));
     QCOMPARE(std::max_element(sizes.cbegin(), sizes.cend(), [](QSize a, QSize b) { return a.width() < b.width(); })->width(), 64);
-    const QDir resources(tk::system::resourcesFolder());
+    const QDir resources(platform::system::resourcesFolder());
     for (const int size : {16, 32, 64}) {
         const QImage icon = QApplication::windowIcon().pixmap(size, size).toImage();
         const QImage drawn(resources.filePath(QStringLiteral("orbivox-%1.png").arg(size)));

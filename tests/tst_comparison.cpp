@@ -13,7 +13,7 @@
 #include "mainwindow/MainWindow.h"
 #include "support/AppFixture.h"
 #include "toolkit/Controls.h"
-#include "toolkit/SystemServices.h"
+#include "platform/SystemServices.h"
 #include "toolkit/TabPanel.h"
 
 #include <QMimeData>
@@ -212,7 +212,7 @@ void TestComparison::initTestCase()
 {
     QVERIFY(pictures.isValid());
     QVERIFY(writeGlobes(pictures.path()));
-    tk::system::setResourcesFolderOverride(pictures.path());
+    platform::system::setResourcesFolderOverride(pictures.path());
 }
 
 void TestComparison::init()

@@ -9,7 +9,7 @@
 #include "mainwindow/MainWindow.h"
 #include "support/AppFixture.h"
 #include "toolkit/Controls.h"
-#include "toolkit/SystemServices.h"
+#include "platform/SystemServices.h"
 #include "toolkit/TabPanel.h"
 
 #include <QDrag>
@@ -108,7 +108,7 @@ void TestComparisonDrag::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("a real drag needs an X display (run under xvfb-run with QT_QPA_PLATFORM=xcb)");
-    tk::system::setResourcesFolderOverride(QStringLiteral(ORBIVOX_PICTURES_DIR));
+    platform::system::setResourcesFolderOverride(QStringLiteral(ORBIVOX_PICTURES_DIR));
     QVERIFY(!pictureNamed(QStringLiteral("EarthGlobe")).isNull());
     QVERIFY(!pictureNamed(QStringLiteral("MoonGlobe")).isNull());
 }

@@ -10,7 +10,7 @@
 #include "support/PopupRows.h"
 #include "toolkit/Controls.h"
 #include "toolkit/MenuBar.h"
-#include "toolkit/SystemServices.h"
+#include "platform/SystemServices.h"
 #include "toolkit/TabPanel.h"
 
 #include <QDrag>
@@ -120,7 +120,7 @@ void TestMainWindowControls::initTestCase()
         }
     }
     QVERIFY(icons.save(pictures.filePath(QStringLiteral("WorldIcons.png")), "PNG"));
-    tk::system::setResourcesFolderOverride(pictures.path());
+    platform::system::setResourcesFolderOverride(pictures.path());
     QCOMPARE(pictureNamed(QStringLiteral("EarthGlobe")).size(), QSize(155, 155));
 }
 

@@ -9,7 +9,7 @@
 #include "mainwindow/selectEditField.h"
 #include "support/AppFixture.h"
 #include "toolkit/Controls.h"
-#include "toolkit/SystemServices.h"
+#include "platform/SystemServices.h"
 #include "toolkit/TabPanel.h"
 
 #include <QClipboard>
@@ -113,7 +113,7 @@ private:
 void TestPages::initTestCase()
 {
     QLocale::setDefault(QLocale::c());
-    tk::system::setResourcesFolderOverride(QStringLiteral(ORBIVOX_PICTURES_DIR));
+    platform::system::setResourcesFolderOverride(QStringLiteral(ORBIVOX_PICTURES_DIR));
     QVERIFY(!pictureNamed(QStringLiteral("EarthGlobe")).isNull());
 }
 

@@ -11,7 +11,7 @@
 #include "support/AppFixture.h"
 #include "support/PictureCompare.h"
 #include "toolkit/Controls.h"
-#include "toolkit/SystemServices.h"
+#include "platform/SystemServices.h"
 #include "toolkit/TabPanel.h"
 
 #include <QDir>
@@ -109,7 +109,7 @@ private:
 
 void TestPicturesShown::initTestCase()
 {
-    tk::system::setResourcesFolderOverride(kFolder);
+    platform::system::setResourcesFolderOverride(kFolder);
 }
 
 void TestPicturesShown::init()
@@ -157,14 +157,14 @@ void TestPicturesShown::readsOnlyThePicturesOfItsRatio()
     // own ratio's file it gives that one. Triton is used by no other case here.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    tk::system::setResourcesFolderOverride(dir.path());
+    platform::system::setResourcesFolderOverride(dir.path());
     const int other = s == 1 ? 2 : 1;
     const QString file = QStringLiteral("TritonGlobe.png");
     QVERIFY(QFile::copy(QDir(kFolder).filePath(atScale(file, other)), dir.filePath(atScale(file, other))));
     QVERIFY(TritonGlobe().isNull());
     QVERIFY(QFile::copy(QDir(kFolder).filePath(atScale(file, s)), dir.filePath(atScale(file, s))));
     QCOMPARE(pixels(TritonGlobe()), shipped(file, s));
-    tk::system::setResourcesFolderOverride(kFolder);
+    platform::system::setResourcesFolderOverride(kFolder);
 }
 
 void TestPicturesShown::wellShowsItsPicturePixelForPixel_data()

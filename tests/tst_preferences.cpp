@@ -2,7 +2,7 @@
 // launch-count cap and the two error messages.
 #include "orbivox_config.h"
 #include "support/AppFixture.h"
-#include "toolkit/SafeFile.h"
+#include "platform/SafeFile.h"
 
 #include <QFile>
 #include <QtTest>
@@ -108,8 +108,8 @@ QString readErrorText()
 // While it lives, each read of a file's content fails with an error number.
 class ReadFault {
 public:
-    explicit ReadFault(int errorNumber) { tk::setReadFault(errorNumber); }
-    ~ReadFault() { tk::setReadFault(0); }
+    explicit ReadFault(int errorNumber) { platform::setReadFault(errorNumber); }
+    ~ReadFault() { platform::setReadFault(0); }
     ReadFault(const ReadFault&) = delete;
     ReadFault& operator=(const ReadFault&) = delete;
 };

@@ -5,7 +5,7 @@
 // request.
 #include "support/UnixClient.h"
 #include "toolkit/SingleInstance.h"
-#include "toolkit/WindowActivation.h"
+#include "platform/WindowActivation.h"
 
 #include <QDir>
 #include <QFile>
@@ -423,10 +423,10 @@ void TestSingleInstance::launchTokenTravelsWithTheRequest()
         qputenv("DESKTOP_STARTUP_ID", startupId);
     if (!activationToken.isNull())
         qputenv("XDG_ACTIVATION_TOKEN", activationToken);
-    const QByteArray token = tk::activation::launchToken();
+    const QByteArray token = platform::activation::launchToken();
     tk::SingleInstance second(QStringLiteral("probe"), dir->path());
     QVERIFY(!second.becomeRunningInstance());
-    tk::activation::forgetLaunchToken();
+    platform::activation::forgetLaunchToken();
     QVERIFY(!qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID"));
     QVERIFY(!qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
     QVERIFY(second.askRunningInstanceToReopen(token));

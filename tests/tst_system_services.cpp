@@ -1,6 +1,6 @@
 // Where the program finds its pictures: from its own folder, in the build
 // tree, in an installed tree and in one moved elsewhere.
-#include "toolkit/SystemServices.h"
+#include "platform/SystemServices.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -48,7 +48,7 @@ void TestSystemServices::resourcesFolderIsFoundFromTheProgramsFolder()
         QVERIFY(QDir().rename(root.filePath(QStringLiteral("usr")), root.filePath(movedTo)));
     }
     const QString expected = found.isEmpty() ? QString() : QDir(root.filePath(found)).absolutePath();
-    QCOMPARE(tk::system::resourcesFolderOf(root.filePath(program)), expected);
+    QCOMPARE(platform::system::resourcesFolderOf(root.filePath(program)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSystemServices)

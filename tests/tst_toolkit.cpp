@@ -10,7 +10,7 @@
 #include "toolkit/SingleInstance.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/Window.h"
-#include "toolkit/WindowActivation.h"
+#include "platform/WindowActivation.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -594,14 +594,12 @@ void TestToolkit::singleInstanceRunsAloneWithoutAUsableFolder()
 void TestToolkit::bringForwardActivatesWithTheToken()
 {
     QList<QPair<QWindow*, QByteArray>> activations;
-    tk::activation::setActivator([&](QWindow* window, const QByteArray& token) { activations.append({window, token}); });
+    platform::activation::setActivator([&](QWindow* window, const QByteArray& token) { activations.append({window, token}); });
     QWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QLabel inside(&window);
-    // Asked for any widget of it, the whole window comes forward.
-    tk::activation::bringForward(&inside, "menu-3-host_TIME77");
-    tk::activation::setActivator({});
+    platform::activation::bringForward(window.windowHandle(), "menu-3-host_TIME77");
+    platform::activation::setActivator({});
     QCOMPARE(activations.size(), 1);
     QCOMPARE(activations.first().first, window.windowHandle());
     QCOMPARE(activations.first().second, QByteArray("menu-3-host_TIME77"));
@@ -610,9 +608,9 @@ void TestToolkit::bringForwardActivatesWithTheToken()
 void TestToolkit::refusedActivationAsksForAttention()
 {
     // A window manager that keeps another window active.
-    QList<QWidget*> attention;
-    tk::activation::setActivator([](QWindow*, const QByteArray&) {});
-    tk::activation::setAttentionResponder([&](QWidget* w) { attention.append(w); });
+    QList<QWindow*> attention;
+    platform::activation::setActivator([](QWindow*, const QByteArray&) {});
+    platform::activation::setAttentionResponder([&](QWindow* w) { attention.append(w); });
     QWidget covered;
     covered.show();
     QWidget other;
@@ -620,11 +618,11 @@ void TestToolkit::refusedActivationAsksForAttention()
     QVERIFY(QTest::qWaitForWindowExposed(&other));
     other.activateWindow();
     QTRY_VERIFY(other.isActiveWindow());
-    tk::activation::bringForward(&covered, "menu-3-host_TIME77");
-    QTRY_VERIFY_WITH_TIMEOUT(!attention.isEmpty(), tk::activation::activationWaitMs + 10000);
-    tk::activation::setActivator({});
-    tk::activation::setAttentionResponder({});
-    QCOMPARE(attention, QList<QWidget*>{&covered});
+    platform::activation::bringForward(covered.windowHandle(), "menu-3-host_TIME77");
+    QTRY_VERIFY_WITH_TIMEOUT(!attention.isEmpty(), platform::activation::activationWaitMs + 10000);
+    platform::activation::setActivator({});
+    platform::activation::setAttentionResponder({});
+    QCOMPARE(attention, QList<QWindow*>{covered.windowHandle()});
 }
 
 QTEST_MAIN(TestToolkit)

@@ -1,7 +1,7 @@
 // Bringing a window forward for another launch on a real X server: the
 // covered window comes to the top and becomes active, carries the launch's
 // startup id, and the launch's startup notification is completed.
-#include "toolkit/WindowActivation.h"
+#include "platform/WindowActivation.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -149,7 +149,7 @@ void TestWindowActivation::coveredWindowComesForward()
     const auto coverId = xcb_window_t(cover.winId());
     QTRY_VERIFY(isAbove(launcher.connection(), launcher.root(), coverId, coveredId));
 
-    tk::activation::bringForward(&covered, startupId);
+    platform::activation::bringForward(covered.windowHandle(), startupId);
     QTRY_VERIFY(isAbove(launcher.connection(), launcher.root(), coveredId, coverId));
     QTRY_VERIFY(covered.isActiveWindow());
     QCOMPARE(startupIdOf(launcher.connection(), coveredId), startupId);

@@ -1,4 +1,4 @@
-#include "toolkit/SafeFile.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace tk {
+namespace platform {
 
 namespace {
 
@@ -213,4 +213,4 @@ void removeLeftovers(const QString& folder, const QString& base)
     }
 }
 
-} // namespace tk
+} // namespace platform

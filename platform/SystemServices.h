@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-namespace tk::system {
+namespace platform::system {
 
 // The system version code in the form 0xMMmb (0x1040 for 10.4); empty when the
 // query fails. On Linux every supported system reports 0x1040.
@@ -38,4 +38,4 @@ void setLocalAddressOverride(std::function<QString()> query);
 // Opens a web address in the default browser.
 bool openUrl(const QUrl& url);
 
-} // namespace tk::system
+} // namespace platform::system

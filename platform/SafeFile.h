@@ -8,7 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace tk {
+namespace platform {
 
 // What stands at a path, links followed.
 enum class FilePresence {
@@ -54,4 +54,4 @@ bool isTemporaryName(const QString& name, const QString& base);
 // makes are touched, and only regular files: links and anything else stay.
 void removeLeftovers(const QString& folder, const QString& base);
 
-} // namespace tk
+} // namespace platform

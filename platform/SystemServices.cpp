@@ -1,4 +1,4 @@
-#include "toolkit/SystemServices.h"
+#include "platform/SystemServices.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -11,7 +11,7 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
-namespace tk::system {
+namespace platform::system {
 
 namespace {
 std::function<std::optional<qint32>()>& versionQuery()
@@ -132,4 +132,4 @@ bool openUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
-} // namespace tk::system
+} // namespace platform::system

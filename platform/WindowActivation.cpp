@@ -1,10 +1,8 @@
-#include "toolkit/WindowActivation.h"
+#include "platform/WindowActivation.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
-#include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -13,7 +11,7 @@
 #include <cstring>
 #include <xcb/xcb.h>
 
-namespace tk::activation {
+namespace platform::activation {
 
 namespace {
 
@@ -122,12 +120,12 @@ void activateOnPlatform(QWindow* window, const QByteArray& token)
 #endif
 }
 
-void askForAttention(QWidget* window)
+void askForAttention(QWindow* window)
 {
     if (attentionOverride())
         attentionOverride()(window);
     else
-        QApplication::alert(window);
+        window->alert(0);
 }
 
 } // namespace
@@ -144,20 +142,17 @@ void forgetLaunchToken()
     qunsetenv("DESKTOP_STARTUP_ID");
 }
 
-void bringForward(QWidget* window, const QByteArray& token)
+void bringForward(QWindow* window, const QByteArray& token)
 {
     if (!window)
         return;
-    QWidget* top = window->window();
-    if (QWindow* handle = top->windowHandle()) {
-        if (activatorOverride())
-            activatorOverride()(handle, token);
-        else
-            activateOnPlatform(handle, token);
-    }
+    if (activatorOverride())
+        activatorOverride()(window, token);
+    else
+        activateOnPlatform(window, token);
     // Where the window manager refuses, the window asks for attention instead.
-    QTimer::singleShot(activationWaitMs, top, [watched = QPointer<QWidget>(top)] {
-        if (watched && watched->isVisible() && !watched->isActiveWindow())
+    QTimer::singleShot(activationWaitMs, window, [watched = QPointer<QWindow>(window)] {
+        if (watched && watched->isVisible() && !watched->isActive())
             askForAttention(watched);
     });
 }
@@ -172,4 +167,4 @@ void setAttentionResponder(AttentionResponder responder)
     attentionOverride() = std::move(responder);
 }
 
-} // namespace tk::activation
+} // namespace platform::activation

@@ -10,10 +10,9 @@
 #include <QByteArray>
 #include <functional>
 
-class QWidget;
 class QWindow;
 
-namespace tk::activation {
+namespace platform::activation {
 
 // The token that the desktop launched this process with: $XDG_ACTIVATION_TOKEN,
 // else $DESKTOP_STARTUP_ID. Read before the application object exists: the X11
@@ -27,7 +26,7 @@ void forgetLaunchToken();
 // Brings window forward, activating it with token (empty when the launch had
 // none) and completing the launch's startup notification. When the window is
 // not the active one a moment later, it asks for attention.
-void bringForward(QWidget* window, const QByteArray& token);
+void bringForward(QWindow* window, const QByteArray& token);
 
 // How long bringForward waits for the window manager to activate the window.
 constexpr int activationWaitMs = 1000;
@@ -36,7 +35,7 @@ constexpr int activationWaitMs = 1000;
 // empty function restores the platform's own.
 using Activator = std::function<void(QWindow* window, const QByteArray& token)>;
 void setActivator(Activator activator);
-using AttentionResponder = std::function<void(QWidget* window)>;
+using AttentionResponder = std::function<void(QWindow* window)>;
 void setAttentionResponder(AttentionResponder responder);
 
-} // namespace tk::activation
+} // namespace platform::activation
