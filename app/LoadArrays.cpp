@@ -1,7 +1,6 @@
 // Fills the shared lists from the texts built into the program: the worlds,
 // units, year-page planets and travellers from their tables, the destinations
-// and the travellers' descriptions from texts of their own.
-#include "app/TravellerDescriptions.h"
+// from a text of their own.
 #include "app/Variables.h"
 #include "app/WorldNames.h"
 #include "app/orbivox.h"
@@ -70,6 +69,15 @@ QString travellerText()
     for (const conv::Traveller& traveller : conv::travellers())
         names.append(traveller.name.toString());
     return names.join(QStringLiteral(", "));
+}
+
+// The travellers' paragraphs, which hold commas but never "@@@".
+QString travellerDescriptionText()
+{
+    QStringList paragraphs;
+    for (const conv::Traveller& traveller : conv::travellers())
+        paragraphs.append(traveller.description.toString());
+    return paragraphs.join(QStringLiteral("@@@"));
 }
 
 // Entry first + i - 1 of a fixed list receives field i, for every field.

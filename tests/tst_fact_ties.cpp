@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // The rows of a pop-up that a user can choose (separators have no text).
@@ -248,8 +250,11 @@ void TestFactTies::everyTravellerHasSpeedAndDescription()
         const QString shown = w->PopupCraft()->List(row);
         const std::optional<double> speed = conv::travellerSpeed(shown);
         QVERIFY2(speed && *speed > 0.0, qPrintable(shown));
+        const auto own = std::find_if(conv::travellers().begin(), conv::travellers().end(),
+                                      [&shown](const conv::Traveller& t) { return t.name == shown; });
+        QVERIFY2(own != conv::travellers().end() && !own->description.isEmpty(), qPrintable(shown));
         w->PopupCraft()->setListIndex(row);
-        QVERIFY2(!w->craftDescriptionField()->Text().isEmpty(), qPrintable(shown));
+        QVERIFY2(w->craftDescriptionField()->Text() == own->description.toString(), qPrintable(shown));
     }
 }
 
