@@ -6,7 +6,10 @@
 // lists agree with the same tables.
 #include "app/Menu.h"
 #include "app/Pictures.h"
+#include "app/PreferencesText.h"
 #include "app/Variables.h"
+#include "app/WorldNames.h"
+#include "comparison/ComparisonTable.h"
 #include "conversions/TravelTables.h"
 #include "conversions/WeightUnits.h"
 #include "conversions/Worlds.h"
@@ -92,6 +95,19 @@ int commandsOf(const tk::MenuItem* menu)
     for (int i = 0; menu && i < menu->Count(); ++i)
         commands += menu->Item(i)->kind() != tk::MenuItemKind::Separator;
     return commands;
+}
+
+// The moons of the moon list with a radius of 500 km or less, as the size
+// comparisons give them, in list order.
+QStringList smallMoons()
+{
+    QStringList moons;
+    for (const worldnames::WorldName& world : worldnames::table) {
+        const cmp::WorldEntry* entry = cmp::findWorld(world.key);
+        if (world.shown == worldnames::Shown::MoonList && entry && entry->radiusText.trimmed().split(u' ')[0].toInt() <= 500)
+            moons.append(world.key.toString());
+    }
+    return moons;
 }
 
 } // namespace
@@ -270,7 +286,13 @@ void TestFactTies::readMeCountsMatchTheTables_data()
         destinationRows += destination.at(i) != QLatin1String("-");
     const int pages = instance::MainWindow()->MainTabs()->count();
     const int helpCommands = commandsOf(instance::Menu()->Child(QStringLiteral("Help")));
+    int pageCommands = 0; // the File menu's first commands, Ctrl+1 and on
+    const tk::MenuItem* file = instance::Menu()->Child(QStringLiteral("UntitledMenu2")); // File
+    while (file && pageCommands < file->Count()
+           && file->Item(pageCommands)->shortcut() == QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + pageCommands)))
+        ++pageCommands;
     fixture.reset();
+    const int settings = int(prefs::textOf({}, QStringLiteral("2.0.2")).count('\r'));
 
     QTest::addColumn<QString>("pattern"); // its first group is the count
     QTest::addColumn<int>("count");
@@ -279,6 +301,10 @@ void TestFactTies::readMeCountsMatchTheTables_data()
     QTest::newRow("travellers") << R"(with (\w+) travellers)" << int(conv::travellers().size());
     QTest::newRow("destinations") << R"(travellers and (\w+) destinations)" << destinationRows;
     QTest::newRow("pages") << R"(main window with (\w+) pages)" << pages;
+    QTest::newRow("page commands") << R"(use the first (\w+) commands of the File menu)" << pageCommands;
+    QTest::newRow("comparison boxes") << R"(onto one of the (\w+) large boxes)" << cmp::slotCount;
+    QTest::newRow("small moons") << R"(We added (\w+) smaller ones)" << int(smallMoons().size());
+    QTest::newRow("settings") << R"(Orbivox keeps (\w+) small settings)" << settings;
     QTest::newRow("help commands") << R"(The Help menu holds (\w+) commands)" << helpCommands;
 }
 
@@ -310,6 +336,7 @@ void TestFactTies::readMeListsMatchTheTables_data()
     QTest::newRow("dwarf planets") << R"(dwarf planets recognized today: (\w+), in the asteroid belt [^,]*, and (.+), far beyond)"
                                    << dwarfPlanets;
     QTest::newRow("time units") << R"(would take at the traveller's speed, in ([^.]+)\.)" << timeUnits;
+    QTest::newRow("small moons") << R"(too good to leave out: (\w+), [^;]*; (\w+), [^;]*; and (\w+),)" << smallMoons();
 }
 
 void TestFactTies::readMeListsMatchTheTables()
