@@ -124,6 +124,11 @@ void TestSafeFile::replacementIsSyncedBeforeItIsRenamed()
         QVERIFY(write(path, "old"));
 
     QProcess traced;
+    // A sanitizer build's leak detection cannot work under a tracer.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    traced.setProcessEnvironment(environment);
     const QString log = dir.filePath(QStringLiteral("trace"));
     traced.start(strace, {"-f", "-y", "-o", log, "-e", "trace=fsync,fdatasync,rename,renameat,renameat2",
                           QCoreApplication::applicationFilePath(), "--replace", path});
