@@ -1,7 +1,12 @@
-// Fills the shared lists from the texts built into the program.
-#include "app/TravellerDescriptions.h"
+// Fills the shared lists from the texts built into the program: the worlds,
+// units, year-page planets and travellers from their tables, the destinations
+// from a text of their own.
 #include "app/Variables.h"
+#include "app/WorldNames.h"
 #include "app/orbivox.h"
+#include "conversions/TravelTables.h"
+#include "conversions/WeightUnits.h"
+#include "conversions/YearConversion.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/TextServices.h"
 
@@ -12,32 +17,44 @@ namespace {
 
 const QString cr = QStringLiteral("\r");
 
+// The names of the worlds that a list shows, in table order.
+QString worldText(worldnames::Shown shown)
+{
+    QStringList names;
+    for (const worldnames::WorldName& world : worldnames::table)
+        if (world.shown == shown)
+            names.append(world.key.toString());
+    return names.join(cr);
+}
+
 QString planetText()
 {
-    return QStringList{"Sun", "Mercury", "Venus", "Earth", "Mars", "Ceres", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto",
-                       "Haumea", "Makemake", "Eris"}
-        .join(cr);
+    return worldText(worldnames::Shown::PlanetList);
 }
 
 QString moonText()
 {
-    return QStringList{"Moon",  "Io",    "Europa",  "Ganymede", "Callisto", "Mimas",   "Enceladus", "Tethys", "Dione", "Rhea",
-                       "Titan", "Iapetus", "Miranda", "Ariel",  "Umbriel",  "Titania", "Oberon",    "Triton", "Charon"}
-        .join(cr);
+    return worldText(worldnames::Shown::MoonList);
 }
 
+// The rows of the unit pop-ups, "-" standing for a separator row.
 QString unitText()
 {
-    return QStringList{"kilograms (kg)", "grams (g)",   "milligrams (mg)", "pounds (lbs)",  "-",  "newtons",
-                       "stones",         "slugs",       "troy ounces",     "metric tons", "metric carats"}
-        .join(cr);
+    QStringList rows;
+    for (const conv::WeightUnit& unit : conv::weightUnits()) {
+        if (unit.startsGroup)
+            rows.append(QStringLiteral("-"));
+        rows.append(unit.name.toString());
+    }
+    return rows.join(cr);
 }
 
 QString adjectiveText()
 {
-    return QStringList{"Mercurian", "Venusian", "Earth",   "Martian",   "Cererian", "Jovian",    "Saturnian",
-                       "Uranian",   "Neptunian", "Plutonian", "Haumean", "Makemakean", "Eridian"}
-        .join(cr);
+    QStringList adjectives;
+    for (const conv::YearPlanet& planet : conv::yearPlanets())
+        adjectives.append(planet.rowText.toString());
+    return adjectives.join(cr);
 }
 
 QString destinationText()
@@ -48,9 +65,19 @@ QString destinationText()
 
 QString travellerText()
 {
-    return QStringLiteral("human, cheetah, automobile, swift, peregrine falcon, propeller airplane, large jet, supersonic passenger "
-                          "jet, SR-71, space shuttle, Apollo spacecraft, New Horizons, Voyager 1, Helios 2, 0.01x speed of light, "
-                          "speed of light, 100x speed of light");
+    QStringList names;
+    for (const conv::Traveller& traveller : conv::travellers())
+        names.append(traveller.name.toString());
+    return names.join(QStringLiteral(", "));
+}
+
+// The travellers' paragraphs, which hold commas but never "@@@".
+QString travellerDescriptionText()
+{
+    QStringList paragraphs;
+    for (const conv::Traveller& traveller : conv::travellers())
+        paragraphs.append(traveller.description.toString());
+    return paragraphs.join(QStringLiteral("@@@"));
 }
 
 // Entry first + i - 1 of a fixed list receives field i, for every field.

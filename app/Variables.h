@@ -3,15 +3,22 @@
 // filled once by orbivox::loadArrays, and only read afterwards.
 #pragma once
 
+#include "app/WorldNames.h"
+#include "conversions/WeightUnits.h"
+#include "conversions/YearConversion.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace Variables {
 
-inline constexpr int planetListUbound = 13;
-inline constexpr int moonListUbound = 19;
-inline constexpr int unitListUbound = 11;
-inline constexpr int adjectiveListUbound = 13;
+// The fixed lists' upper bounds follow from the tables that fill them: the
+// world names (the Sun at entry 0 of planetList), the weight units with their
+// separator rows, and the year page's planets.
+inline constexpr int planetListUbound = worldnames::countShown(worldnames::Shown::PlanetList) - 1;
+inline constexpr int moonListUbound = worldnames::countShown(worldnames::Shown::MoonList);
+inline constexpr int unitListUbound = conv::weightUnitRowCount();
+inline constexpr int adjectiveListUbound = int(conv::yearPlanetTable.size());
 
 // Fixed lists: every entry exists from the start, the empty text until filled.
 inline QStringList planetList = QStringList(planetListUbound + 1);

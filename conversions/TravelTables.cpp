@@ -42,24 +42,70 @@ const std::array<DistanceUnit, 6> distanceUnitTable{{
     {u"parsecs", DistanceRule::Scaled, 3.24078e-14},
 }};
 
+// Each traveller with its speed and the paragraph that describes it. The
+// paragraphs' lengths matter: the description label on the travel page is
+// sized for them.
 const std::array<Traveller, 17> travellerTable{{
-    {u"human", 5.0},
-    {u"cheetah", 110.0},
-    {u"automobile", 100.0},
-    {u"swift", 170.0},
-    {u"peregrine falcon", 320.0},
-    {u"propeller airplane", 400.0},
-    {u"large jet", 1000.0},
-    {u"supersonic passenger jet", 2400.0},
-    {u"SR-71", 3580.0},
-    {u"space shuttle", 24000.0},
-    {u"Apollo spacecraft", 39800.0},
-    {u"New Horizons", 58500.0},
-    {u"Voyager 1", 61000.0},
-    {u"Helios 2", 252700.0},
-    {u"0.01x speed of light", 10792530.0},
-    {u"speed of light", 1079253000.0},
-    {u"100x speed of light", 107925300000.0},
+    {u"human", 5.0,
+     u"A person walking at an easy pace makes 5 km/hour."},
+    {u"cheetah", 110.0,
+     u"Cheetahs are the fastest animals on land. Over short sprints they can "
+     u"run at more than 110 kilometers per hour."},
+    {u"automobile", 100.0,
+     u"A car cruising along an expressway is moving at about 100 km per hour."},
+    {u"swift", 170.0,
+     u"Swifts rank among the fastest birds in level flight, reaching speeds of "
+     u"around 170 km per hour."},
+    {u"peregrine falcon", 320.0,
+     u"The peregrine falcon is the fastest bird of all when it dives on its "
+     u"prey, at up to 320 km per hour."},
+    {u"propeller airplane", 400.0,
+     u"Propeller airplanes differ a great deal in speed, but many of them "
+     u"easily reach 400 km per hour; others go faster."},
+    {u"large jet", 1000.0,
+     u"A large passenger jet flies at a speed of some 1000 km per hour."},
+    {u"supersonic passenger jet", 2400.0,
+     u"Supersonic airliners are no longer in service; the Tu-144, one of them, "
+     u"could fly at about 2400 km per hour."},
+    {u"SR-71", 3580.0,
+     u"The SR-71 was the fastest acknowledged aeroplane that did not use any "
+     u"rocket power. It could fly at over 3500 kilometers an hour."},
+    {u"space shuttle", 24000.0,
+     u"In low Earth orbit, the space shuttle circled the globe at far more "
+     u"than 24000 km per hour."},
+    {u"Apollo spacecraft", 39800.0,
+     u"On the way to the Moon, an Apollo spacecraft went faster than 39,800 km "
+     u"per hour, the highest speed any crewed vehicle has reached so far. But "
+     u"Apollo did not keep its engines running all the way: it coasted, "
+     u"slowing down as it climbed away from the Earth and speeding up again "
+     u"once the pull of the Moon took over. As a result, the entire journey "
+     u"out to the Moon took about 3 days."},
+    {u"New Horizons", 58500.0,
+     u"New Horizons, the probe sent to Pluto, left the Earth faster than any "
+     u"spacecraft had ever done; its departure speed was just above 58500 km "
+     u"per hour."},
+    {u"Voyager 1", 61000.0,
+     u"Voyager 1 was launched in 1977. Using gravity assists as it swung past "
+     u"Jupiter and Saturn, it now travels at more than 61000 kilometers per "
+     u"hour."},
+    {u"Helios 2", 252700.0,
+     u"Helios 2 was launched in 1976 to study the Sun. Falling toward it, the "
+     u"probe exceeded 252700 km per hour, a speed record that stood for four "
+     u"decades; measured against the Earth, though, the New Horizons and "
+     u"Voyager probes are faster."},
+    {u"0.01x speed of light", 10792530.0,
+     u"One hundredth of the speed of light is far beyond anything humans have "
+     u"made."},
+    {u"speed of light", 1079253000.0,
+     u"The speed of light (c) is about 1.08 billion km per hour. As physics is "
+     u"understood today, nothing that has mass can ever reach it, although the "
+     u"largest particle accelerators push subatomic particles to speeds that "
+     u"fall short of it by merely a minute fraction."},
+    {u"100x speed of light", 107925300000.0,
+     u"A hundred times the speed of light is impossible as physics is "
+     u"understood today. Yet to cross the vast distances between the stars "
+     u"within a human lifetime, travellers would need speeds like these, so it "
+     u"remains a dream, for now."},
 }};
 
 const std::array<TimeUnit, 5> timeUnitTable{{

@@ -51,9 +51,13 @@ const DistanceUnit* distanceUnit(int row);
 struct Traveller {
     QStringView name; // as the pop-up shows it
     double kilometresPerHour;
+    // One paragraph of plain ASCII, without a line break and without "@@@".
+    QStringView description;
 };
 
-// The 17 travellers in the order in which their names are tested.
+// The 17 travellers in the order of the traveller pop-up, which is also the
+// order in which their names are tested: the one place of a traveller.
+// orbivox::loadArrays fills spacecraft and spacecraftDescription from it.
 std::span<const Traveller> travellers();
 
 // The speed in km/h of the traveller of that name, or empty without an entry.

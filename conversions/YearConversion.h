@@ -20,9 +20,12 @@
 //     timeHolder = tk::formatNumber(calcTime, conv::answerMask());
 //     outputYearsField()->setText(timeHolder);
 
+#include "conversions/DataSheets.h"
+
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -38,7 +41,25 @@ struct YearPlanet {
     QStringView dataSheet;   // nine lines joined by a carriage return
 };
 
-// The 13 rows, indexed by the pop-up's row.
+// The 13 rows, indexed by the pop-up's row: the one place of a year-page
+// planet; orbivox::loadArrays fills adjectiveList, the pop-up's rows, from
+// the adjectives.
+inline constexpr std::array<YearPlanet, 13> yearPlanetTable{{
+    {u"Mercurian", u"Mercury", u"MercuryGlobe", 0.2408487, sheets::mercury},
+    {u"Venusian", u"Venus", u"VenusGlobe", 0.6151951, sheets::venus},
+    {u"Earth", u"Earth", u"EarthGlobe", std::nullopt, sheets::earth},
+    {u"Martian", u"Mars", u"MarsGlobe", 1.880849, sheets::mars},
+    {u"Cererian", u"Ceres", u"ceresGlobe", 4.6, sheets::ceres},
+    {u"Jovian", u"Jupiter", u"JupiterGlobe", 11.86, sheets::jupiter},
+    {u"Saturnian", u"Saturn", u"SaturnGlobe", 29.46, sheets::saturn},
+    {u"Uranian", u"Uranus", u"UranusGlobe", 84.01, sheets::uranus},
+    {u"Neptunian", u"Neptune", u"NeptuneGlobe", 164.8, sheets::neptune},
+    {u"Plutonian", u"Pluto", u"PlutoGlobe", 248.09, sheets::pluto},
+    {u"Haumean", u"Haumea", u"haumeaGlobe", 283.28, sheets::haumea},
+    {u"Makemakean", u"Makemake", u"makemakeGlobe", 309.88, sheets::makemake},
+    {u"Eridian", u"Eris", u"erisGlobe", 557.0, sheets::eris},
+}};
+
 std::span<const YearPlanet> yearPlanets();
 
 // The planet of a row of the pop-up, or nullptr for any index outside 0 to 12

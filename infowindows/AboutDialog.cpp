@@ -161,25 +161,16 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event)
     return tk::Window::eventFilter(watched, event);
 }
 
-// Escape closes the box as its close box does; Return and Enter press the
-// default button wherever the focus is.
+// Escape closes the box as its close box does. Return and Enter never come
+// here: the focus is always on one of the two buttons, the one drawn as the
+// default, and a default button presses itself on either key.
 void AboutDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->modifiers() & ~Qt::KeypadModifier) {
-        tk::Window::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Escape:
+    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier)) {
         Close();
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        (PushButton2()->isDefault() ? PushButton2() : PushButton1())->click();
-        return;
-    default:
-        tk::Window::keyPressEvent(event);
     }
+    tk::Window::keyPressEvent(event);
 }
 
 tk::Label* AboutDialog::StaticText2() const { return control<tk::Label>(QStringLiteral("StaticText2")); }

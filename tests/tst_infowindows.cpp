@@ -93,6 +93,24 @@ void closeAndDispose(tk::Window* w)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// While it lives, tells of every key pressed at a widget itself, after the
+// widget's children have let it pass.
+class KeyWatch : public QObject {
+public:
+    KeyWatch(QWidget* widget, std::function<void(int)> seen) : seen_(std::move(seen)) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            seen_(static_cast<QKeyEvent*>(event)->key());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(int)> seen_;
+};
+
 } // namespace
 
 class TestInfoWindows : public QObject {
@@ -435,8 +453,9 @@ void TestInfoWindows::aboutBoxKeys_data()
     QTest::newRow("Tab") << QList<int>{tab} << false << false;
 }
 
-// The box from the keyboard: Return presses the button drawn as the default,
-// Space the focused one, Escape closes the box as its close box does.
+// The box from the keyboard: Return and Enter press the button drawn as the
+// default, which is the focused one, Space the focused one, Escape closes the
+// box as its close box does. Return and Enter never reach the box itself.
 void TestInfoWindows::aboutBoxKeys()
 {
     QFETCH(QList<int>, keys);
@@ -446,6 +465,10 @@ void TestInfoWindows::aboutBoxKeys()
     box->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(box));
     QCOMPARE(QApplication::focusWidget(), box->PushButton1());
+    int returnsAtTheBox = 0;
+    KeyWatch watch(box, [&returnsAtTheBox](int key) {
+        returnsAtTheBox += key == Qt::Key_Return || key == Qt::Key_Enter;
+    });
     for (const int key : keys) {
         QVERIFY(box && box->isOpen());
         const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
@@ -453,6 +476,7 @@ void TestInfoWindows::aboutBoxKeys()
     }
     QCOMPARE(!box || !box->isOpen(), closes);
     QCOMPARE(countOpen(CreditsWindow::staticMetaObject), credits ? 1 : 0);
+    QCOMPARE(returnsAtTheBox, 0);
 }
 
 // Exactly one button is drawn as the default, the focused one, and moving the

@@ -1,8 +1,10 @@
 // Where the program finds its pictures: from its own folder, in the build
-// tree, in an installed tree and in one moved elsewhere.
+// tree, in an installed tree and in one moved elsewhere, whatever the working
+// folder.
 #include "platform/SystemServices.h"
 
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -11,6 +13,8 @@ class TestSystemServices : public QObject {
 private slots:
     void resourcesFolderIsFoundFromTheProgramsFolder_data();
     void resourcesFolderIsFoundFromTheProgramsFolder();
+    void picturesLoadWhateverTheWorkingFolder_data();
+    void picturesLoadWhateverTheWorkingFolder();
 };
 
 void TestSystemServices::resourcesFolderIsFoundFromTheProgramsFolder_data()
@@ -49,6 +53,33 @@ void TestSystemServices::resourcesFolderIsFoundFromTheProgramsFolder()
     }
     const QString expected = found.isEmpty() ? QString() : QDir(root.filePath(found)).absolutePath();
     QCOMPARE(platform::system::resourcesFolderOf(root.filePath(program)), expected);
+}
+
+void TestSystemServices::picturesLoadWhateverTheWorkingFolder_data()
+{
+    QTest::addColumn<bool>("decoy"); // the working folder has a "Resources" of its own beside it, without pictures
+    QTest::newRow("a folder without pictures") << false;
+    QTest::newRow("a folder beside another Resources") << true;
+}
+
+void TestSystemServices::picturesLoadWhateverTheWorkingFolder()
+{
+    // This test runs from the build tree's bin folder, beside the pictures'
+    // Resources folder, as the program does; the working folder is elsewhere.
+    QFETCH(bool, decoy);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QDir root(scratch.path());
+    QVERIFY(root.mkpath(QStringLiteral("work")));
+    if (decoy)
+        QVERIFY(root.mkpath(QStringLiteral("Resources")));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root.filePath(QStringLiteral("work"))));
+    const QString folder = platform::system::resourcesFolder();
+    const QImage picture(QDir(folder).filePath(QStringLiteral("EarthGlobe.png")));
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(folder, QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources")).absolutePath());
+    QVERIFY(!picture.isNull());
 }
 
 QTEST_GUILESS_MAIN(TestSystemServices)

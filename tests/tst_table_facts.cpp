@@ -1,9 +1,14 @@
-// The data tables agree with one another and with the measurements behind
-// them: each destination's distance follows from the semi-major axis on its
-// data sheet, each sheet's axis and year follow from the orbital period of the
-// year table, and Eris's gravity factor from its measured mass and radius.
+// The facts of the data tables: every world's gravity factor, every weight
+// unit, every destination's distance, every traveller's speed and every
+// planet's year, each once, against one table of the values the program is
+// built with. Then the tables agree with one another and with the
+// measurements behind them: each destination's distance follows from the
+// semi-major axis on its data sheet, each sheet's axis and year follow from
+// the orbital period of the year table, and Eris's gravity factor from its
+// measured mass and radius.
 
 #include "conversions/TravelTables.h"
+#include "conversions/WeightUnits.h"
 #include "conversions/Worlds.h"
 #include "conversions/YearConversion.h"
 #include "support/ExactCompare.h"
@@ -12,10 +17,188 @@
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 
 using namespace conv;
 
 namespace {
+
+// The table a fact stands in.
+enum class Table { Gravity, Unit, Distance, Speed, Year };
+
+struct Fact {
+    Table table;
+    const char* name;
+    // The value; empty where the table makes no multiplication or division
+    // at all (the Earth's gravity, the kilogram, the Earth's year).
+    std::optional<double> value;
+};
+
+constexpr std::optional<double> none = std::nullopt;
+
+// The expected answers, written down by hand from the program's
+// specification, never computed by the code under test.
+const Fact facts[] = {
+    // Surface gravity as a multiple of the Earth's, the 32 worlds of the weight page.
+    {Table::Gravity, "Mercury", 0.38},
+    {Table::Gravity, "Venus", 0.9},
+    {Table::Gravity, "Earth", none},
+    {Table::Gravity, "Moon", 0.17},
+    {Table::Gravity, "Mars", 0.38},
+    {Table::Gravity, "Ceres", 0.02567134},
+    {Table::Gravity, "Jupiter", 2.53},
+    {Table::Gravity, "Io", 0.183},
+    {Table::Gravity, "Europa", 0.135},
+    {Table::Gravity, "Ganymede", 0.145},
+    {Table::Gravity, "Callisto", 0.127},
+    {Table::Gravity, "Saturn", 1.06},
+    {Table::Gravity, "Enceladus", 0.0081632653},
+    {Table::Gravity, "Mimas", 0.006632653061},
+    {Table::Gravity, "Tethys", 0.0150899},
+    {Table::Gravity, "Rhea", 0.0269638},
+    {Table::Gravity, "Titan", 0.13775510204},
+    {Table::Gravity, "Iapetus", 0.0210132},
+    {Table::Gravity, "Miranda", 0.0080341},
+    {Table::Gravity, "Ariel", 0.027412},
+    {Table::Gravity, "Oberon", 0.0354162},
+    {Table::Gravity, "Umbriel", 0.0232977},
+    {Table::Gravity, "Titania", 0.0386387},
+    {Table::Gravity, "Uranus", 0.9},
+    {Table::Gravity, "Neptune", 1.14},
+    {Table::Gravity, "Pluto", 0.064117398106978},
+    {Table::Gravity, "Dione", 0.022817},
+    {Table::Gravity, "Triton", 0.0800263},
+    {Table::Gravity, "Charon", 0.037706},
+    {Table::Gravity, "Haumea", 0.0519649},
+    {Table::Gravity, "Makemake", 0.04027232},
+    {Table::Gravity, "Eris", 0.0835283}, // from its measured mass and radius (below)
+    // Kilograms per unit.
+    {Table::Unit, "pounds (lbs)", 0.45359237},
+    {Table::Unit, "kilograms (kg)", none},
+    {Table::Unit, "grams (g)", 0.001},
+    {Table::Unit, "milligrams (mg)", 0.000001},
+    {Table::Unit, "stones", 6.35029318},
+    {Table::Unit, "troy ounces", 0.0311034768},
+    {Table::Unit, "newtons", 0.1020593}, // not 1 / 9.80665
+    {Table::Unit, "slugs", 14.593903},
+    {Table::Unit, "metric carats", 0.0002},
+    {Table::Unit, "metric tons", 1000.0},
+    // Shortest distance from the Earth in kilometres.
+    {Table::Distance, "Sun", 149600000.0},
+    {Table::Distance, "Mercury", 91255115.5},
+    {Table::Distance, "Venus", 41438798.4},
+    {Table::Distance, "Earth", 0.0},
+    {Table::Distance, "Ceres", 264789433.5},
+    {Table::Distance, "Mars", 78389640.2},     // (1.524 - 1) AU, below
+    {Table::Distance, "Moon", 384399.0},
+    {Table::Distance, "Jupiter", 628762705.6},
+    {Table::Distance, "Saturn", 1277422018.5},
+    {Table::Distance, "Uranus", 2719701639.0},
+    {Table::Distance, "Neptune", 4347333863.0},
+    {Table::Distance, "Pluto", 5764032131.5},  // (39.53 - 1) AU, below
+    {Table::Distance, "Haumea", 6328018665.0},
+    {Table::Distance, "Makemake", 6702015040.0},
+    {Table::Distance, "Eris", 9978223285.0},
+    {Table::Distance, "Proxima Centauri", 39740000000000.0},
+    {Table::Distance, "Sirius", 81360000000000.0},
+    // Speed in kilometres per hour.
+    {Table::Speed, "human", 5.0},
+    {Table::Speed, "cheetah", 110.0},
+    {Table::Speed, "automobile", 100.0},
+    {Table::Speed, "swift", 170.0},
+    {Table::Speed, "peregrine falcon", 320.0},
+    {Table::Speed, "propeller airplane", 400.0},
+    {Table::Speed, "large jet", 1000.0},
+    {Table::Speed, "supersonic passenger jet", 2400.0},
+    {Table::Speed, "SR-71", 3580.0},
+    {Table::Speed, "space shuttle", 24000.0},
+    {Table::Speed, "Apollo spacecraft", 39800.0},
+    {Table::Speed, "New Horizons", 58500.0},
+    {Table::Speed, "Voyager 1", 61000.0},
+    {Table::Speed, "Helios 2", 252700.0},
+    {Table::Speed, "0.01x speed of light", 10792530.0},
+    {Table::Speed, "speed of light", 1079253000.0},
+    {Table::Speed, "100x speed of light", 107925300000.0},
+    // Orbital period in Earth years, by the year page's planet.
+    {Table::Year, "Mercury", 0.2408487},
+    {Table::Year, "Venus", 0.6151951},
+    {Table::Year, "Earth", none},
+    {Table::Year, "Mars", 1.880849},
+    {Table::Year, "Ceres", 4.6},
+    {Table::Year, "Jupiter", 11.86},
+    {Table::Year, "Saturn", 29.46},
+    {Table::Year, "Uranus", 84.01},
+    {Table::Year, "Neptune", 164.8},
+    {Table::Year, "Pluto", 248.09},
+    {Table::Year, "Haumea", 283.28},
+    {Table::Year, "Makemake", 309.88},
+    {Table::Year, "Eris", 557.0},
+};
+
+const char* tableName(Table table)
+{
+    switch (table) {
+    case Table::Gravity: return "gravity";
+    case Table::Unit: return "unit";
+    case Table::Distance: return "distance";
+    case Table::Speed: return "speed";
+    case Table::Year: return "year";
+    }
+    return "";
+}
+
+// What the program's table holds for a name: whether it has a row at all,
+// and the row's value.
+struct Found {
+    bool hasRow = false;
+    std::optional<double> value;
+};
+
+Found lookUp(Table table, QStringView name)
+{
+    switch (table) {
+    case Table::Gravity:
+        if (const World* world = findWorld(name))
+            return {true, world->gravityFactor};
+        break;
+    case Table::Unit:
+        if (const WeightUnit* unit = findWeightUnit(name))
+            return {true, unit->kilogramsPerUnit};
+        break;
+    case Table::Distance:
+        if (const Destination* destination = findDestination(name))
+            return {true, destination->kilometres};
+        break;
+    case Table::Speed:
+        if (const std::optional<double> speed = travellerSpeed(name))
+            return {true, speed};
+        break;
+    case Table::Year:
+        for (const YearPlanet& planet : yearPlanets())
+            if (planet.planet == name)
+                return {true, planet.orbitalPeriodYears};
+        break;
+    }
+    return {};
+}
+
+// Every name that the program's table holds.
+QStringList namesIn(Table table)
+{
+    QStringList names;
+    const auto add = [&names](const auto& rows, auto name) {
+        for (const auto& row : rows)
+            names.append(name(row).toString());
+    };
+    switch (table) {
+    case Table::Gravity: add(worlds(), [](const World& r) { return r.name; }); break;
+    case Table::Unit: add(weightUnits(), [](const WeightUnit& r) { return r.name; }); break;
+    case Table::Distance: add(destinations(), [](const Destination& r) { return r.name; }); break;
+    case Table::Speed: add(travellers(), [](const Traveller& r) { return r.name; }); break;
+    case Table::Year: add(yearPlanets(), [](const YearPlanet& r) { return r.planet; }); break;
+    }
+    return names;
+}
 
 // Kilometres per astronomical unit in the destination table.
 constexpr double kKilometresPerAu = 149598550.0;
@@ -47,12 +230,54 @@ class TestTableFacts : public QObject {
     Q_OBJECT
 
 private slots:
+    void factHasItsValue_data();
+    void factHasItsValue();
+    void tablesHoldNoOtherRows_data();
+    void tablesHoldNoOtherRows();
     void distancesFollowTheSheets_data();
     void distancesFollowTheSheets();
     void sheetsFollowTheOrbitalPeriods_data();
     void sheetsFollowTheOrbitalPeriods();
     void erisWeighsAsMeasured();
 };
+
+void TestTableFacts::factHasItsValue_data()
+{
+    QTest::addColumn<int>("fact");
+    for (const Fact& fact : facts)
+        QTest::addRow("%s %s", tableName(fact.table), fact.name) << int(&fact - facts);
+}
+
+void TestTableFacts::factHasItsValue()
+{
+    QFETCH(int, fact);
+    const Fact& expected = facts[fact];
+    const Found found = lookUp(expected.table, QString::fromUtf8(expected.name));
+    QVERIFY(found.hasRow);
+    QCOMPARE(found.value.has_value(), expected.value.has_value());
+    if (expected.value)
+        COMPARE_EXACTLY(*found.value, *expected.value);
+}
+
+void TestTableFacts::tablesHoldNoOtherRows_data()
+{
+    QTest::addColumn<int>("table");
+    for (Table table : {Table::Gravity, Table::Unit, Table::Distance, Table::Speed, Table::Year})
+        QTest::newRow(tableName(table)) << int(table);
+}
+
+void TestTableFacts::tablesHoldNoOtherRows()
+{
+    QFETCH(int, table);
+    QStringList expected;
+    for (const Fact& fact : facts)
+        if (int(fact.table) == table)
+            expected.append(QString::fromUtf8(fact.name));
+    QStringList names = namesIn(Table(table));
+    names.sort();
+    expected.sort();
+    QCOMPARE(names, expected);
+}
 
 void TestTableFacts::distancesFollowTheSheets_data()
 {

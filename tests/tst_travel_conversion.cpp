@@ -30,7 +30,7 @@ private slots:
     void travelTimes();
     void missingSpeedOrUnitGivesNoNumber_data();
     void missingSpeedOrUnitGivesNoNumber();
-    void everyTravellerAndUnitHasAnEntry();
+    void timeAndDistanceUnitRows();
     void maskChoice_data();
     void maskChoice();
     void maskTexts();
@@ -164,22 +164,8 @@ void TestTravelConversion::missingSpeedOrUnitGivesNoNumber()
     QVERIFY(!travelTime(km, traveller, unit).has_value());
 }
 
-void TestTravelConversion::everyTravellerAndUnitHasAnEntry()
+void TestTravelConversion::timeAndDistanceUnitRows()
 {
-    const QStringList craft{"human",          "cheetah",           "automobile",
-                            "swift",          "peregrine falcon",  "propeller airplane",
-                            "large jet",      "supersonic passenger jet", "SR-71",
-                            "space shuttle",  "Apollo spacecraft", "New Horizons",
-                            "Voyager 1",      "Helios 2",          "0.01x speed of light",
-                            "speed of light", "100x speed of light"};
-    QCOMPARE(travellers().size(), std::size_t(craft.size()));
-    for (const QString& name : craft) {
-        const std::optional<double> speed = travellerSpeed(name);
-        QVERIFY2(speed && *speed > 0.0, qPrintable(name));
-    }
-    // "speed of light" is a whole name: it does not match the faster ones.
-    QCOMPARE(*travellerSpeed(u"speed of light"), 1079253000.0);
-
     const QStringList units{"hours", "days", "years", "decades", "centuries"};
     const QList<double> hours{1.0, 24.0, 8766.0, 87660.0, 876600.0};
     for (qsizetype i = 0; i < units.size(); ++i)

@@ -1,24 +1,30 @@
-#include "app/TravellerDescriptions.h"
+#include "conversions/TravelTables.h"
 
 #include <QStringList>
 #include <QtTest>
 
-// The 17 traveller descriptions are one text split at "@@@". The travel page
-// shows paragraph i beside traveller i, and its label is sized for the
-// lengths checked here.
+// The 17 traveller descriptions, joined by "@@@" into one text that the
+// shared list is split from. The travel page shows paragraph i beside
+// traveller i, and its label is sized for the lengths checked here.
 class TestTravellerDescriptions : public QObject
 {
     Q_OBJECT
 
 private:
-    static QStringList paragraphs() { return travellerDescriptionText().split(QStringLiteral("@@@")); }
+    static QStringList paragraphs()
+    {
+        QStringList all;
+        for (const conv::Traveller& traveller : conv::travellers())
+            all.append(traveller.description.toString());
+        return all;
+    }
 
 private slots:
     void wholeText()
     {
-        const QString text = travellerDescriptionText();
+        const QString text = paragraphs().join(QStringLiteral("@@@"));
         QCOMPARE(text.size(), 2449);
-        QCOMPARE(paragraphs().size(), 17);
+        QCOMPARE(text.split(QStringLiteral("@@@")).size(), 17);
         // The paragraphs are plain ASCII on one line each; commas are allowed
         // (the list is split at "@@@" only).
         QVERIFY(!text.contains(QLatin1Char('\r')));
@@ -60,9 +66,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, mentions);
 
-        const QStringList all = paragraphs();
-        QCOMPARE(all.size(), 17);
-        const QString &text = all.at(index);
+        const QString text = paragraphs().value(index);
         QCOMPARE(text.size(), length);
         QVERIFY2(text.contains(mentions), qPrintable(text));
         QCOMPARE(text.trimmed(), text);

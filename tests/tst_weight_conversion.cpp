@@ -35,7 +35,6 @@ private slots:
     void unknownNamesKeepEarlierValues();
     void namesIgnoreLetterCaseOnly_data();
     void namesIgnoreLetterCaseOnly();
-    void tablesAreComplete();
     void worldDisplay_data();
     void worldDisplay();
     void answerLabel_data();
@@ -171,34 +170,6 @@ void TestWeightConversion::namesIgnoreLetterCaseOnly()
     QFETCH(bool, isWorld);
     QCOMPARE(findWeightUnit(name) != nullptr, isUnit);
     QCOMPARE(findWorld(name) != nullptr, isWorld);
-}
-
-void TestWeightConversion::tablesAreComplete()
-{
-    // Every unit of the unit pop-ups and every world of the world pop-up has
-    // its row; the "-" separator has none.
-    const QStringList units{"kilograms (kg)", "grams (g)",   "milligrams (mg)", "pounds (lbs)", "newtons",
-                            "stones",         "slugs",       "troy ounces",     "metric tons",  "metric carats"};
-    QCOMPARE(weightUnits().size(), std::size_t(10));
-    for (const QString& unit : units)
-        QVERIFY2(findWeightUnit(unit), qPrintable(unit));
-    QVERIFY(!findWeightUnit(u"-"));
-    QVERIFY(!findWeightUnit(u"kilograms (kg)")->kilogramsPerUnit.has_value());
-    QCOMPARE(*findWeightUnit(u"newtons")->kilogramsPerUnit, 0.1020593);
-
-    const QStringList worldNames{"Mercury", "Venus",     "Earth",  "Mars",   "Ceres",   "Jupiter", "Saturn",
-                                 "Uranus",  "Neptune",   "Pluto",  "Haumea", "Makemake", "Eris",   "Moon",
-                                 "Io",      "Europa",    "Ganymede", "Callisto", "Mimas", "Enceladus", "Tethys",
-                                 "Dione",   "Rhea",      "Titan",  "Iapetus", "Miranda", "Ariel",  "Umbriel",
-                                 "Titania", "Oberon",    "Triton", "Charon"};
-    QCOMPARE(worlds().size(), std::size_t(32));
-    for (const QString& name : worldNames)
-        QVERIFY2(findWorld(name), qPrintable(name));
-    QVERIFY(!findWorld(u"Earth")->gravityFactor.has_value());
-    for (const World& world : worlds()) {
-        if (world.gravityFactor)
-            QVERIFY2(*world.gravityFactor > 0.0, qPrintable(world.name.toString()));
-    }
 }
 
 void TestWeightConversion::worldDisplay_data()

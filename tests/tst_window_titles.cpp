@@ -22,7 +22,7 @@ QString titleOnTheDesktop(const QWidget* window)
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     xprop.setProcessEnvironment(env);
     xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("_NET_WM_NAME")});
-    if (!xprop.waitForFinished(60000) || xprop.exitCode() != 0)
+    if (!xprop.waitForFinished(10000) || xprop.exitCode() != 0) // a hang fails, and soon
         return QStringLiteral("(xprop failed)");
     const QString out = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("= \"(.*)\"$")).match(out);
