@@ -2,6 +2,9 @@
 // (575 x 430, a menu bar, a tab panel of four pages, each with a dozen labels
 // and pop-ups), the yardstick the benchmarks measure Orbivox against. The first
 // page also holds a line edit, the second a picture box that takes a drop.
+// With the weight page's content, the first page shows instead what Orbivox's
+// weight page shows at start, in plain Qt: its texts in the same fonts and
+// sizes, its pop-ups' rows and the picture of Mars.
 #pragma once
 
 #include <QMainWindow>
@@ -12,7 +15,7 @@ class QTabWidget;
 
 class BareWindow : public QMainWindow {
 public:
-    explicit BareWindow(int page = 0);
+    explicit BareWindow(int page = 0, bool weightContent = false);
 
     QTabWidget* tabs() const { return tabs_; }
     QLineEdit* field() const { return field_; }

@@ -1,11 +1,16 @@
 // The interaction benchmarks of one subject, Orbivox or the bare program, run
 // in a process of their own on an X display. Each figure is printed as a line
 // "name value": times in microseconds, memory in kilobytes.
-//   bench_interaction orbivox|bare timings [first]
+//   bench_interaction orbivox|bare timings [first|world]
+//   bench_interaction orbivox|bare visit page
 //   bench_interaction orbivox|bare keystrokes [held] [batches]
 //   bench_interaction orbivox|bare cycles count window
 // "timings" times the first switch to the second page, in this fresh process,
-// then (unless "first" is given) later page switches and drops. "keystrokes" times batches of
+// a few seconds after start as a user's first switch, then (unless "first" is
+// given) the process's first drop, of the world of that number (0 to 31), and
+// later page switches and drops. "visit" times the first switch to a page in
+// this fresh process, a few seconds after start, from the first page (to the
+// first page from the last). "keystrokes" times batches of
 // keystrokes in the weight field (the bare program's line edit), with the
 // clipboard held by another program from the start when asked. "cycles" opens
 // and closes one window ("about", "readme", "credits", "weightmass",
@@ -44,6 +49,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <malloc.h>
 #include <memory>
@@ -91,6 +97,19 @@ double timeOnce(const std::function<void()>& step)
     step();
     settle();
     return double(clock.nsecsElapsed()) / 1000.0;
+}
+
+// What the program does while the user looks at its first window before the
+// first switch: a few seconds of the event loop, whatever it runs then.
+void userPause()
+{
+    QTest::qWait(2000);
+}
+
+// The page a "visit" run starts on: the first page, or the last to visit the first.
+int startPageFor(int visited)
+{
+    return visited == 0 ? 3 : 0;
 }
 
 // Gives a field's window the keyboard and the field the focus.
@@ -254,16 +273,18 @@ void showActive(QWidget* window)
     settle();
 }
 
-void bareTimings(bool firstSwitchOnly)
+void bareTimings(bool firstSwitchOnly, int world)
 {
     BareWindow window;
     showActive(&window);
+    userPause();
 
-    // The first switch to the second page in this process, then a tab switch
-    // to each page in turn.
+    // The first switch to the second page in this process and its first drop,
+    // then a tab switch to each page in turn.
     report("first_switch", timeOnce([&] { measuredFirstSwitch([&] { window.tabs()->setCurrentIndex(1); }); }));
     if (firstSwitchOnly)
         return;
+    report("first_drop", timeOnce([&] { window.showDropped(world); }));
     std::vector<double> switches;
     for (int round = 0; round < 10; ++round)
         for (int page : {2, 3, 0, 1})
@@ -282,7 +303,13 @@ void bareTimings(bool firstSwitchOnly)
 void benchBare(const QString& mode, const QStringList& options)
 {
     if (mode == QLatin1String("timings")) {
-        bareTimings(options.value(0) == QLatin1String("first"));
+        bareTimings(options.value(0) == QLatin1String("first"), options.value(0).toInt());
+    } else if (mode == QLatin1String("visit")) {
+        const int page = options.value(0).toInt();
+        BareWindow window(startPageFor(page));
+        showActive(&window);
+        userPause();
+        report("first_visit", timeOnce([&] { measuredFirstSwitch([&] { window.tabs()->setCurrentIndex(page); }); }));
     } else if (mode == QLatin1String("keystrokes")) {
         BareWindow window;
         showActive(&window);
@@ -327,13 +354,28 @@ void orbivoxCycles(int cycles, const QString& window)
     require(false, "no such window to cycle");
 }
 
-void orbivoxTimings(MainWindow* w, bool firstSwitchOnly)
+// One drop of a world's icon onto a comparison box, as the box receives it.
+void dropWorld(dragPlanetCanvas* icon, compareCanvas* box)
 {
-    // The first switch to the size page: the first in this process, as a
-    // user's first switch after starting the program.
+    std::unique_ptr<QMimeData> data(icon->dragData());
+    box->Event_DropObject(data.get(), Qt::CopyAction);
+}
+
+void orbivoxTimings(MainWindow* w, bool firstSwitchOnly, int world)
+{
+    // The first switch to the size page: the first in this process, a few
+    // seconds after start, as a user's first switch.
+    userPause();
     report("first_size_switch", timeOnce([&] { measuredFirstSwitch([&] { w->MainTabs()->setValue(1); }); }));
     if (firstSwitchOnly)
         return;
+
+    // The first drop in this process, as a user's first.
+    settle();
+    const QList<dragPlanetCanvas*> icons = w->content()->findChildren<dragPlanetCanvas*>();
+    const QList<compareCanvas*> boxes{w->dropCanvas1(), w->dropCanvas2(), w->dropCanvas3()};
+    require(!icons.isEmpty(), "the size page has no world icons");
+    report("first_drop", timeOnce([&] { dropWorld(icons.at(world % icons.size()), boxes.at(0)); }));
 
     // Later switches: the slowest page to switch to.
     double slowest = 0;
@@ -349,17 +391,15 @@ void orbivoxTimings(MainWindow* w, bool firstSwitchOnly)
     report("page_switch", median(all));
     report("page_switch_slowest", slowest);
 
-    // A drop of each world in turn onto the three boxes.
+    // Later drops: each world once untimed, then each in turn onto the three boxes.
     w->MainTabs()->setValue(1);
     settle();
-    const QList<dragPlanetCanvas*> icons = w->content()->findChildren<dragPlanetCanvas*>();
-    const QList<compareCanvas*> boxes{w->dropCanvas1(), w->dropCanvas2(), w->dropCanvas3()};
+    for (dragPlanetCanvas* icon : icons)
+        dropWorld(icon, boxes.at(0));
+    settle();
     std::vector<double> drops;
-    for (int i = 0; i < 3 * int(icons.size()); ++i) {
-        std::unique_ptr<QMimeData> data(icons.at(i % icons.size())->dragData());
-        compareCanvas* box = boxes.at(i % 3);
-        drops.push_back(timeOnce([&] { box->Event_DropObject(data.get(), Qt::CopyAction); }));
-    }
+    for (int i = 0; i < 3 * int(icons.size()); ++i)
+        drops.push_back(timeOnce([&] { dropWorld(icons.at(i % icons.size()), boxes.at(i % 3)); }));
     report("drop", median(drops));
 }
 
@@ -376,9 +416,13 @@ void benchOrbivox(const QString& mode, const QStringList& options)
         w->activateWindow();
         require(QTest::qWaitForWindowActive(w), "the main window did not become active");
         settle();
-        if (mode == QLatin1String("timings"))
-            orbivoxTimings(w, options.value(0) == QLatin1String("first"));
-        else
+        if (mode == QLatin1String("timings")) {
+            orbivoxTimings(w, options.value(0) == QLatin1String("first"), options.value(0).toInt());
+        } else if (mode == QLatin1String("visit")) {
+            userPause();
+            const int page = options.value(0).toInt();
+            report("first_visit", timeOnce([&] { measuredFirstSwitch([&] { w->MainTabs()->setValue(page); }); }));
+        } else
             keystrokes(w->EditField1(), options.value(0) == QLatin1String("held"), options.value(1, QStringLiteral("8")).toInt());
     }
     tk::setMessageResponder({});
@@ -388,14 +432,18 @@ void benchOrbivox(const QString& mode, const QStringList& options)
 
 int main(int argc, char** argv)
 {
-    // A private preferences folder holding the weight page as the page used last.
+    // A private preferences folder holding the weight page as the page used
+    // last, or the page a visit starts from.
+    const bool visit = argc > 3 && std::strcmp(argv[2], "visit") == 0;
+    const int startPage = visit ? startPageFor(QByteArray(argv[3]).toInt()) : 0;
     QTemporaryDir config;
     QTemporaryDir runtime;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QFile prefs(config.filePath(orbivox::preferencesFileName()));
     if (prefs.open(QIODevice::WriteOnly))
-        prefs.write("prefLastUsedTab=0\rprefLaunchCount=4\rprefLastVersion=" ORBIVOX_VERSION "\r");
+        prefs.write("prefLastUsedTab=" + QByteArray::number(startPage)
+                    + "\rprefLaunchCount=4\rprefLastVersion=" ORBIVOX_VERSION "\r");
     prefs.close();
 
     QApplication qapp(argc, argv);
@@ -405,13 +453,15 @@ int main(int argc, char** argv)
     const QString subject = arguments.value(0);
     const QString mode = arguments.value(1);
     const QStringList options = arguments.mid(2);
-    const bool known = mode == QLatin1String("timings") || mode == QLatin1String("keystrokes") || mode == QLatin1String("cycles");
+    const bool known = mode == QLatin1String("timings") || mode == QLatin1String("visit")
+                       || mode == QLatin1String("keystrokes") || mode == QLatin1String("cycles");
     if (known && subject == QLatin1String("bare"))
         benchBare(mode, options);
     else if (known && subject == QLatin1String("orbivox"))
         benchOrbivox(mode, options);
     else {
-        std::fprintf(stderr, "usage: bench_interaction orbivox|bare timings [first]\n"
+        std::fprintf(stderr, "usage: bench_interaction orbivox|bare timings [first|world]\n"
+                             "       bench_interaction orbivox|bare visit page\n"
                              "       bench_interaction orbivox|bare keystrokes [held|free] [batches]\n"
                              "       bench_interaction orbivox|bare cycles count window\n");
         return 2;

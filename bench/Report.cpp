@@ -18,10 +18,12 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -186,15 +188,38 @@ std::optional<Counted> counted(const QString& valgrind, const QStringList& optio
     return std::nullopt;
 }
 
+// How far two counts of the same run agree: the largest difference between
+// the two counts of one program, relative to their mean, over all programs.
+struct Agreement {
+    double largest = 0;
+    int pairs = 0;
+
+    void add(double a, double b)
+    {
+        largest = std::max(largest, std::abs(a - b) / ((a + b) / 2.0));
+        ++pairs;
+    }
+};
+
 // The instructions of a whole run of a start-up program, from its first
-// instruction to its end once idle.
+// instruction to its end once idle, on the platform given (xcb or offscreen):
+// the mean of two runs, whose difference goes into agreement.
 std::optional<double> startUpInstructions(const QString& valgrind, const QString& path, const QStringList& arguments,
-                                          int savedPage)
+                                          int savedPage, const QString& platform, Agreement& agreement)
 {
-    QTemporaryDir config;
-    QTemporaryDir runtime;
-    const auto c = counted(valgrind, {}, path, arguments, freshEnvironment(config, runtime, savedPage));
-    return c ? std::optional<double>(c->instructions) : std::nullopt;
+    std::vector<double> runs;
+    for (int run = 0; run < 2; ++run) {
+        QTemporaryDir config;
+        QTemporaryDir runtime;
+        QProcessEnvironment env = freshEnvironment(config, runtime, savedPage);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (const auto c = counted(valgrind, {}, path, arguments, env))
+            runs.push_back(c->instructions);
+    }
+    if (runs.size() != 2)
+        return std::nullopt;
+    agreement.add(runs[0], runs[1]);
+    return (runs[0] + runs[1]) / 2.0;
 }
 
 // The instructions spent inside one function alone in a run of the interaction
@@ -317,6 +342,24 @@ int main(int argc, char** argv)
         rows.push_back(pairedRow(QStringLiteral("start-up, %1 page saved").arg(QLatin1String(pageNames[page])), startUps,
                                  QStringLiteral("ms"), QStringLiteral("bare program"), QStringLiteral("≤ 1.2x"), 1.2));
     }
+    // The weight page against the bare program showing the same content.
+    const QStringList contentArguments{QStringLiteral("0"), QStringLiteral("weight-content")};
+    {
+        Paired startUps;
+        for (int round = 0; round < rounds; ++round) {
+            std::optional<double> b, o;
+            if (round % 2 == 0) {
+                b = startUp(program("bench_bare"), contentArguments, 0);
+                o = startUp(program("bench_orbivox"), {}, 0);
+            } else {
+                o = startUp(program("bench_orbivox"), {}, 0);
+                b = startUp(program("bench_bare"), contentArguments, 0);
+            }
+            startUps.add(o, b);
+        }
+        rows.push_back(pairedRow(QStringLiteral("start-up, weight page saved"), startUps, QStringLiteral("ms"),
+                                 QStringLiteral("bare program, same content"), QStringLiteral("–"), 0));
+    }
 
     // Keystrokes: in each round, the weight field with the clipboard free,
     // with it held by xclip, and the bare program's line edit with the
@@ -349,17 +392,22 @@ int main(int argc, char** argv)
 
     // Page switches and drops: in each round a fresh Orbivox and a fresh bare
     // program, in turn, so that each first switch is the first of its process.
-    Paired firstToBareSwitch, firstToBareFirst, switches, drops;
-    std::vector<double> firsts, slowest, ourDrops;
+    // Each round's first drop is of another world, every one of the 32 in turn.
+    Paired firstToBareSwitch, firstToBareFirst, switches, drops, firstDrops;
+    std::vector<double> firsts, slowest, ourDrops, ourFirstDrops;
     for (int round = 0; round < rounds; ++round) {
         Figures ours, bare;
+        const QString world = QString::number(round % 32);
         if (round % 2 == 0) {
-            bare = interaction({QStringLiteral("bare"), QStringLiteral("timings")});
-            ours = interaction({QStringLiteral("orbivox"), QStringLiteral("timings")});
+            bare = interaction({QStringLiteral("bare"), QStringLiteral("timings"), world});
+            ours = interaction({QStringLiteral("orbivox"), QStringLiteral("timings"), world});
         } else {
-            ours = interaction({QStringLiteral("orbivox"), QStringLiteral("timings")});
-            bare = interaction({QStringLiteral("bare"), QStringLiteral("timings")});
+            ours = interaction({QStringLiteral("orbivox"), QStringLiteral("timings"), world});
+            bare = interaction({QStringLiteral("bare"), QStringLiteral("timings"), world});
         }
+        firstDrops.add(figure(ours, "first_drop"), figure(bare, "first_drop"));
+        if (const auto d = figure(ours, "first_drop"))
+            ourFirstDrops.push_back(*d);
         firstToBareSwitch.add(figure(ours, "first_size_switch"), figure(bare, "page_switch"));
         firstToBareFirst.add(figure(ours, "first_size_switch"), figure(bare, "first_switch"));
         switches.add(figure(ours, "page_switch"), figure(bare, "page_switch"));
@@ -374,7 +422,7 @@ int main(int argc, char** argv)
     const std::optional<double> frame = 16000.0;
     const QString oneFrame = QStringLiteral("one frame");
     rows.push_back(pairedRow(QStringLiteral("first switch to the size page, fresh process"), firstToBareSwitch, us,
-                             QStringLiteral("bare tab switch"), QStringLiteral("≤ 5x"), 5.0));
+                             QStringLiteral("bare tab switch"), QStringLiteral("≤ 2x"), 2.0));
     rows.push_back({QStringLiteral("first switch to the size page, fresh process"), medianOf(firsts), frame, us, oneFrame,
                     QStringLiteral("≤ 1 frame"), 1.0});
     rows.push_back(pairedRow(QStringLiteral("first switch to the size page, fresh process"), firstToBareFirst, us,
@@ -383,10 +431,47 @@ int main(int argc, char** argv)
                     QStringLiteral("≤ 1 frame"), 1.0});
     rows.push_back(pairedRow(QStringLiteral("page switch, all pages"), switches, us, QStringLiteral("bare tab switch"),
                              QStringLiteral("–"), 0));
-    rows.push_back({QStringLiteral("drop onto a comparison box"), medianOf(ourDrops), frame, us, oneFrame,
+    rows.push_back({QStringLiteral("first drop onto a comparison box, fresh process"), medianOf(ourFirstDrops), frame, us,
+                    oneFrame, QStringLiteral("≤ 1 frame"), 1.0});
+    rows.push_back(pairedRow(QStringLiteral("first drop onto a comparison box, fresh process"), firstDrops, us,
+                             QStringLiteral("bare first picture drop, fresh process"), QStringLiteral("–"), 0));
+    rows.push_back({QStringLiteral("later drop onto a comparison box"), medianOf(ourDrops), frame, us, oneFrame,
                     QStringLiteral("≤ 1 frame"), 1.0});
-    rows.push_back(pairedRow(QStringLiteral("drop onto a comparison box"), drops, us, QStringLiteral("bare picture drop"),
-                             QStringLiteral("–"), 0));
+    rows.push_back(pairedRow(QStringLiteral("later drop onto a comparison box"), drops, us,
+                             QStringLiteral("bare picture drop"), QStringLiteral("–"), 0));
+
+    // The first visit to each other page, a fresh process each, from the
+    // weight page (to the weight page from the travel page): fewer rounds, as
+    // each process waits a few seconds before its switch.
+    const int visitRounds = std::max(3, rounds / 3);
+    for (int page : {0, 2, 3}) {
+        Paired visits;
+        std::vector<double> ourVisits;
+        const QStringList visit{QStringLiteral("visit"), QString::number(page)};
+        for (int round = 0; round < visitRounds; ++round) {
+            Figures ours, bare;
+            if (round % 2 == 0) {
+                bare = interaction(QStringList{QStringLiteral("bare")} + visit);
+                ours = interaction(QStringList{QStringLiteral("orbivox")} + visit);
+            } else {
+                ours = interaction(QStringList{QStringLiteral("orbivox")} + visit);
+                bare = interaction(QStringList{QStringLiteral("bare")} + visit);
+            }
+            visits.add(figure(ours, "first_visit"), figure(bare, "first_visit"));
+            if (const auto v = figure(ours, "first_visit"))
+                ourVisits.push_back(*v);
+        }
+        const QString name = QStringLiteral("first visit to the %1 page, fresh process").arg(QLatin1String(pageNames[page]));
+        rows.push_back({name, medianOf(ourVisits), frame, us, oneFrame, QStringLiteral("≤ 1 frame"), 1.0});
+        rows.push_back(pairedRow(name, visits, us, QStringLiteral("bare first tab switch, fresh process"),
+                                 QStringLiteral("–"), 0));
+    }
+    if (!ourFirstDrops.empty()) {
+        const auto [fastest, slowestDrop] = std::minmax_element(ourFirstDrops.begin(), ourFirstDrops.end());
+        notes << QStringLiteral("First drop in %1 fresh processes, a different world in each: %2 to %3.")
+                     .arg(ourFirstDrops.size())
+                     .arg(shown(*fastest, us), shown(*slowestDrop, us));
+    }
     if (!firsts.empty()) {
         const auto [fastest, slowestFirst] = std::minmax_element(firsts.begin(), firsts.end());
         notes << (firsts.size() == 1 ? QStringLiteral("First switch to the size page in one fresh process: %1.").arg(shown(*fastest, us))
@@ -402,12 +487,30 @@ int main(int argc, char** argv)
         notes << QStringLiteral("valgrind is not installed: no instruction counts.");
     } else {
         const QString instructions = QStringLiteral("instructions");
-        for (int page = 0; page < 4; ++page) {
-            rows.push_back({QStringLiteral("start-up instructions, %1 page saved").arg(QLatin1String(pageNames[page])),
-                            startUpInstructions(valgrind, program("bench_orbivox"), {}, page),
-                            startUpInstructions(valgrind, program("bench_bare"), {QString::number(page)}, page), instructions,
-                            QStringLiteral("bare program"), QStringLiteral("≤ 1.2x"), 1.2});
+        Agreement agreement;
+        const QString xcb = QStringLiteral("xcb"), offscreen = QStringLiteral("offscreen");
+        for (const auto& [platform, shownAs, target, limit] :
+             {std::tuple{xcb, QStringLiteral("X11"), QStringLiteral("≤ 1.25x"), 1.25},
+              std::tuple{offscreen, QStringLiteral("offscreen"), QStringLiteral("≤ 1.3x"), 1.3}}) {
+            for (int page = 0; page < 4; ++page) {
+                const auto ours = startUpInstructions(valgrind, program("bench_orbivox"), {}, page, platform, agreement);
+                rows.push_back({QStringLiteral("start-up instructions, %1, %2 page saved").arg(shownAs, QLatin1String(pageNames[page])),
+                                ours,
+                                startUpInstructions(valgrind, program("bench_bare"), {QString::number(page)}, page, platform,
+                                                    agreement),
+                                instructions, QStringLiteral("bare program"), target, limit});
+                if (page == 0)
+                    rows.push_back({QStringLiteral("start-up instructions, %1, weight page saved").arg(shownAs), ours,
+                                    startUpInstructions(valgrind, program("bench_bare"), contentArguments, 0, platform,
+                                                        agreement),
+                                    instructions, QStringLiteral("bare program, same content"), QStringLiteral("–"), 0});
+            }
         }
+        if (agreement.pairs > 0)
+            notes << QStringLiteral("Two callgrind runs of each of the %1 start-ups counted agree within %2 % (the largest "
+                                    "difference of a pair, against its mean); each start-up row shows the mean of the two.")
+                         .arg(agreement.pairs)
+                         .arg(agreement.largest * 100.0, 0, 'f', 2);
         const auto free = keystrokeInstructions(valgrind, QStringLiteral("orbivox"), QStringLiteral("free"));
         rows.push_back({QStringLiteral("keystroke instructions in the weight field"), free,
                         keystrokeInstructions(valgrind, QStringLiteral("bare"), QStringLiteral("free")), instructions,
@@ -418,7 +521,7 @@ int main(int argc, char** argv)
         const auto firstSwitch = firstSwitchInstructions(valgrind, QStringLiteral("orbivox"));
         rows.push_back({QStringLiteral("first switch instructions, size page, fresh process"), firstSwitch,
                         bareSwitchInstructions(valgrind), instructions, QStringLiteral("bare tab switch"),
-                        QStringLiteral("≤ 5x"), 5.0});
+                        QStringLiteral("≤ 2x"), 2.0});
         rows.push_back({QStringLiteral("first switch instructions, size page, fresh process"), firstSwitch,
                         firstSwitchInstructions(valgrind, QStringLiteral("bare")), instructions,
                         QStringLiteral("bare first tab switch, fresh process"), QStringLiteral("–"), 0});

@@ -1,4 +1,5 @@
-// The bare program: its window on the page given as the first argument.
+// The bare program: its window on the page given as the first argument; with
+// "weight-content" as the second, its first page shows the weight page's content.
 #include "BareWindow.h"
 
 #include <QApplication>
@@ -6,7 +7,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    BareWindow window(argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 0);
+    const QStringList arguments = QCoreApplication::arguments();
+    BareWindow window(arguments.value(1).toInt(), arguments.value(2) == QLatin1String("weight-content"));
     window.show();
     return QApplication::exec();
 }

@@ -1,4 +1,5 @@
 #include "toolkit/MenuBar.h"
+#include "toolkit/AltKeyState.h"
 #include "toolkit/Application.h"
 #include "toolkit/ControlMenuHooks.h"
 #include "toolkit/EditCommands.h"
@@ -59,10 +60,13 @@ private:
 
 // The menu bar underlines its titles' mnemonics only while Alt is held, as
 // desktops that hide them do, so that the bar looks as designed otherwise.
+// Whether Alt is held comes from the key events already seen: a paint never
+// asks the window system for the keyboard's state.
 class MnemonicStyle : public QProxyStyle {
 public:
-    explicit MnemonicStyle(QObject* owner)
+    MnemonicStyle(const AltKeyState* alt, QObject* owner)
         : QProxyStyle(QApplication::style()->name())
+        , alt_(alt)
     {
         setParent(owner);
     }
@@ -71,32 +75,34 @@ public:
                   QStyleHintReturn* returnData) const override
     {
         if (hint == SH_UnderlineShortcut)
-            return (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier) ? 1 : 0;
+            return alt_ && alt_->held() ? 1 : 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+
+private:
+    QPointer<const AltKeyState> alt_;
 };
 
 // Gives the bar its style, and keeps it: redraws the bar as Alt goes down or
-// up in its window, and follows the application's style when it changes.
+// up, and follows the application's style when it changes.
 class MnemonicWatch : public QObject {
 public:
-    MnemonicWatch(QMenuBar* bar, QWidget* window)
+    MnemonicWatch(QMenuBar* bar, QWidget* window, const AltKeyState* alt)
         : QObject(bar)
         , bar_(bar)
+        , alt_(alt)
     {
-        bar->setStyle(new MnemonicStyle(bar));
+        bar->setStyle(new MnemonicStyle(alt, bar));
+        connect(alt, &AltKeyState::changed, bar, qOverload<>(&QWidget::update));
         window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride)
-            && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Alt)
-            bar_->update();
         if (event->type() == QEvent::StyleChange) {
             QStyle* old = bar_->style();
-            bar_->setStyle(new MnemonicStyle(bar_));
+            bar_->setStyle(new MnemonicStyle(alt_, bar_));
             old->deleteLater();
         }
         return false;
@@ -104,6 +110,7 @@ protected:
 
 private:
     QMenuBar* bar_;
+    QPointer<const AltKeyState> alt_;
 };
 
 void collect(MenuItem* item, QList<MenuItem*>& out)
@@ -119,6 +126,7 @@ MenuBar::MenuBar()
 {
     if (qApp)
         qApp->installEventFilter(new ShortcutEnableFilter(this));
+    altKeys_ = new AltKeyState(this);
 }
 
 MenuBar::~MenuBar()
@@ -179,7 +187,7 @@ QMenuBar* MenuBar::createMenuBarWidget(QWidget* parent) const
         bar->addMenu(m->menu());
     }
     if (parent) {
-        new MnemonicWatch(bar, parent);
+        new MnemonicWatch(bar, parent, altKeys_);
         // F10 opens the first menu, as on Linux desktops.
         auto* openFirstMenu = new QAction(bar);
         openFirstMenu->setShortcut(Qt::Key_F10);

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace tk {
 
+class AltKeyState;
+
 class MenuBar : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +48,7 @@ public:
 
 private:
     QList<MenuItem*> menus_;
+    AltKeyState* altKeys_ = nullptr; // whether Alt is held, for the bars' mnemonics
 };
 
 // Carries out a chosen item: the focused control's handler for it, else the
