@@ -3,6 +3,7 @@
 #include "toolkit/ControlMenuHooks.h"
 #include "toolkit/EditCommands.h"
 #include "toolkit/Guard.h"
+#include "toolkit/OwnStyle.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -59,12 +60,11 @@ private:
 
 // The menu bar underlines its titles' mnemonics only while Alt is held, as
 // desktops that hide them do, so that the bar looks as designed otherwise.
-class MnemonicStyle : public QProxyStyle {
+class MnemonicStyle : public OwnStyle {
 public:
     explicit MnemonicStyle(QObject* owner)
-        : QProxyStyle(QApplication::style()->name())
+        : OwnStyle(owner)
     {
-        setParent(owner);
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
