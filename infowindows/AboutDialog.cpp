@@ -16,7 +16,8 @@ namespace {
 enum class Kind { Label, Button, Canvas };
 
 // One control of the box as designed. Labels and buttons take their text from
-// `text`; canvases their backdrop from `picture` (none for the hidden spot).
+// `text`; canvases their backdrop from `picture` (none for the hidden spot),
+// and what a screen reader calls the picture from `pictureName`.
 struct ControlDesign {
     Kind kind;
     const char* name;
@@ -26,6 +27,7 @@ struct ControlDesign {
     bool multiLine;
     QString (*text)();
     QImage (*picture)();
+    const char* pictureName = nullptr;
 };
 
 QString productName() { return QStringLiteral("Orbivox™"); }
@@ -39,13 +41,13 @@ const std::array<ControlDesign, 9> kControls{{
     {Kind::Label, "StaticText2", QRect(18, 39, 415, 220), 12, false, true, &infotexts::aboutText, nullptr},
     {Kind::Button, "PushButton1", QRect(370, 300, 80, 20), 0, false, false, &okayCaption, nullptr},
     {Kind::Label, "StaticText1", QRect(8, 4, 323, 34), 24, true, false, &productName, nullptr},
-    {Kind::Canvas, "Canvas1", QRect(395, 10, 78, 68), 0, false, false, nullptr, &smallblacklogo},
+    {Kind::Canvas, "Canvas1", QRect(395, 10, 78, 68), 0, false, false, nullptr, &smallblacklogo, "Orbivox logo"},
     {Kind::Label, "StaticText3", QRect(437, 56, 60, 16), 0, false, false, &trademark, nullptr},
     {Kind::Label, "StaticText4", QRect(18, 230, 376, 64), 10, false, true, &infotexts::imageNoticeText, nullptr},
     {Kind::Button, "PushButton2", QRect(20, 300, 139, 20), 0, false, false, &imageCreditsCaption, nullptr},
     // The build-information spot: only its corner (0, 314)-(25, 340) lies in the window.
     {Kind::Canvas, "Canvas2", QRect(-75, 314, 100, 100), 0, false, false, nullptr, nullptr},
-    {Kind::Canvas, "Canvas3", QRect(189, 282, 142, 68), 0, false, false, nullptr, &SiriusGlobe},
+    {Kind::Canvas, "Canvas3", QRect(189, 282, 142, 68), 0, false, false, nullptr, &SiriusGlobe, "Sirius"},
 }};
 
 QWidget* createLabel(const ControlDesign& c, QWidget* parent)
@@ -78,6 +80,8 @@ QWidget* createCanvas(const ControlDesign& c, QWidget* parent)
     auto* canvas = new tk::Canvas(parent);
     if (c.picture)
         canvas->setBackdrop(c.picture()); // a picture that cannot be loaded leaves the canvas black
+    if (c.pictureName)
+        canvas->setAccessibleName(QString::fromUtf8(c.pictureName));
     return canvas;
 }
 

@@ -440,8 +440,13 @@ void MainWindow::CreateControls()
         label->setBuddy(field);
         field->setAccessibleName(label->accessibleName());
     }
-    for (const PopupDescription& p : popupDescriptions)
-        control<QWidget>(text(p.popup))->setAccessibleDescription(text(p.description));
+    // A pop-up is heard by its chosen row and described by what it chooses,
+    // which also names it while no row is chosen.
+    for (const PopupDescription& p : popupDescriptions) {
+        auto* popup = control<QWidget>(text(p.popup));
+        popup->setAccessibleName(text(p.description));
+        popup->setAccessibleDescription(text(p.description));
+    }
 
     setKeyboardOrder(this, weightKeyboardOrder);
     setKeyboardOrder(this, yearKeyboardOrder);

@@ -105,7 +105,7 @@ FileRead readRegularFile(const QString& path, qint64 limit, QByteArray& bytes)
     // Not blocking: opening a pipe would otherwise wait for a writer forever.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return errno == EACCES ? FileRead::NotReadable : FileRead::Failed;
+        return FileRead::Failed;
     struct stat st {};
     FileRead result = FileRead::Read;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -21,8 +21,7 @@ FilePresence filePresence(const QString& path);
 
 enum class FileRead {
     Read,
-    NotReadable, // the file exists but this user may not read it
-    Failed,      // anything else, a node that is no regular file included
+    Failed, // not read: missing, not readable, or a node that is no regular file
 };
 // Reads at most limit bytes of a regular file (or of the one a link names)
 // into bytes. Opening never waits: a pipe or a device put in the file's

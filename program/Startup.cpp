@@ -51,7 +51,7 @@ public:
         MainWindow* w = instance::MainWindow();
         // A minimised window is not on show either.
         if (!w->isVisible() || w->isMinimized())
-            instance::MainWindow()->Show();
+            w->Show();
     }
 };
 

@@ -1,9 +1,12 @@
 // What a screen reader hears: every number field is named by its label, every
 // pop-up by its chosen row (and described by what it chooses), picture wells and
 // world icons are images named by the world they show, and comparison boxes
-// images named by the world and radius they show, also after drops. What a
-// reader hears over AT-SPI, and the announcements of changed rows, are in tst_atspi.
+// images named by the world and radius they show, also after drops; the about
+// box's pictures are named, its hidden spot is not shown to readers, and no
+// picture reaches past its window. What a reader hears over AT-SPI, and the
+// announcements of changed rows, are in tst_atspi.
 #include "comparison/compareCanvas.h"
+#include "infowindows/AboutDialog.h"
 #include "comparison/dragPlanetCanvas.h"
 #include "mainwindow/MainWindow.h"
 #include "support/AppFixture.h"
@@ -62,6 +65,9 @@ private slots:
     void boxesFollowTheirDrops_data();
     void boxesFollowTheirDrops();
     void boxesAreNamedAgainOnANewVisit();
+    void aboutBoxPictures_data();
+    void aboutBoxPictures();
+    void aPageWithNothingToFocusHandsTheFocusToItsTab();
 
 private:
     QWidget* find(const QString& name) const
@@ -142,6 +148,7 @@ void TestAccessibility::popupsAreHeardByTheirChosenRow()
     QCOMPARE(face->role(), QAccessible::ComboBox);
     QCOMPARE(face->text(QAccessible::Name), row);
     QCOMPARE(face->text(QAccessible::Description), description);
+    QVERIFY(face->state().expandable);
 }
 
 void TestAccessibility::popupsAreHeardByTheRowTheUserChooses_data()
@@ -219,6 +226,8 @@ void TestAccessibility::everyIconIsNamedByItsWorld()
         // the world of its help tag, which may differ in letter case from the control's name
         QCOMPARE(accessibleName(icon), icon->toolTip());
         QVERIFY(accessibleName(icon).compare(icon->worldName(), Qt::CaseInsensitive) == 0);
+        // said once: the help tag that repeats it is no description
+        QCOMPARE(QAccessible::queryAccessibleInterface(icon)->text(QAccessible::Description), QString());
     }
 }
 
@@ -234,6 +243,10 @@ void TestAccessibility::wellsFollowTheirWorld_data()
     QTest::newRow("year: martian") << "PopupAdjectives" << "martian" << "yearImagewell" << "Mars";
     QTest::newRow("travel: Neptune") << "PopupDestination" << "Neptune" << "travelImagewell" << "Neptune";
     QTest::newRow("travel: Pluto") << "PopupDestination" << "Pluto" << "travelImagewell" << "Pluto";
+    QTest::newRow("travel: Sirius") << "PopupDestination" << "Sirius" << "travelImagewell" << "Sirius";
+    QTest::newRow("travel: Proxima Centauri")
+        << "PopupDestination" << "Proxima Centauri" << "travelImagewell" << "Proxima Centauri";
+    QTest::newRow("travel: the separator row shows the Earth") << "PopupDestination" << "-" << "travelImagewell" << "Earth";
 }
 
 void TestAccessibility::wellsFollowTheirWorld()
@@ -293,6 +306,48 @@ void TestAccessibility::boxesAreNamedAgainOnANewVisit()
     w->MainTabs()->setValue(1);
     const QString earth = QStringLiteral("Earth, Radius: 6378 km");
     QCOMPARE(boxNames(), QStringList({earth, earth, earth}));
+}
+
+void TestAccessibility::aboutBoxPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("Canvas1") << "Orbivox logo" << true;
+    QTest::newRow("Canvas2") << "" << false; // the build-information spot
+    QTest::newRow("Canvas3") << "Sirius" << true;
+}
+
+// Each runs past an edge of the box; a reader is told only of the part inside.
+void TestAccessibility::aboutBoxPictures()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, shown);
+    AboutDialog* about = instance::AboutDialog();
+    about->Show();
+    auto* canvas = about->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(canvas);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(canvas);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Graphic);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(!face->state().invisible, shown);
+    const QRect window(about->mapToGlobal(QPoint(0, 0)), about->size());
+    QVERIFY(!face->rect().isEmpty());
+    QVERIFY(window.contains(face->rect()));
+    QCOMPARE(face->rect(), window & QRect(canvas->mapToGlobal(QPoint(0, 0)), canvas->size()));
+}
+
+// Qt hands the focus to a page itself when it has no control to take it:
+// the tab, which names the page, takes it instead.
+void TestAccessibility::aPageWithNothingToFocusHandsTheFocusToItsTab()
+{
+    w->MainTabs()->setValue(3);
+    w->Show();
+    w->PopupCraft()->setFocus();
+    QCOMPARE(w->focusWidget(), w->PopupCraft());
+    w->MainTabs()->setValue(1);
+    QCOMPARE(w->focusWidget(), w->MainTabs()->tabBar());
+    QCOMPARE(accessibleName(w->focusWidget()), QStringLiteral("Size Comparisons"));
 }
 
 QTEST_MAIN(TestAccessibility)

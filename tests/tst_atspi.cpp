@@ -3,8 +3,11 @@
 // atspi-session.sh); this test reads it over D-Bus as a reader does: it
 // registers for events before the bridge starts, walks the tree of accessible
 // objects from the program's root, reads names, descriptions, roles and
-// relations, and hears the names announced when a pop-up's row changes.
+// relations, states and extents, and hears the names announced when a
+// pop-up's row changes.
+#include "infowindows/AboutDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/selectEditField.h"
 #include "support/AppFixture.h"
 #include "support/PopupDescriptions.h"
 #include "toolkit/Controls.h"
@@ -18,6 +21,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QEventLoop>
+#include <QRect>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -27,11 +32,18 @@ const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
 const QString rootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 const QString registry = QStringLiteral("org.a11y.atspi.Registry");
 
-// AT-SPI's numbers for the roles and the relation read here.
+// AT-SPI's numbers for the roles, states and relation read here.
 constexpr uint roleComboBox = 11;
+constexpr uint roleFrame = 23;
 constexpr uint roleImage = 27;
 constexpr uint roleLabel = 29;
+constexpr uint rolePageTabList = 38;
+constexpr uint stateExpandable = 9;
+constexpr uint stateExpanded = 10;
+constexpr uint stateShowing = 25;
+constexpr uint stateVisible = 30;
 constexpr uint relationLabelledBy = 2;
+constexpr uint screenCoordinates = 0;
 
 // The (bus name, object path) pairs of an answer's first argument.
 QList<QPair<QString, QDBusObjectPath>> references(const QDBusMessage& answer)
@@ -72,8 +84,13 @@ private slots:
     void fieldsAreLabelledByTheirLabels_data();
     void fieldsAreLabelledByTheirLabels();
     void picturesAreImages();
+    void popupsOpenAsQtComboBoxesDo();
+    void shownPicturesLieInsideTheirWindowsAndAreNamedOnce();
+    void theAboutBoxHidesItsBuildInformationSpot();
+    void ctrlTabOntoTheSizePageFocusesANamedTab();
 
     void hear(const QDBusMessage& message);
+    void hearFocus(const QDBusMessage& message);
 
 private:
     // A call into the program's bridge, which answers on this thread: the
@@ -83,13 +100,18 @@ private:
     QString property(const QString& path, const QString& name);
     QList<QDBusObjectPath> children(const QString& path);
     QList<QDBusObjectPath> labelledBy(const QString& path);
-    QList<Node> readTree();
+    bool hasState(const QString& path, uint state);
+    QRect extents(const QString& path);
+    uint role(const QString& path);
+    QList<Node> readTree(const QString& from = rootPath);
+    QString windowPath(const QString& title);
     Node popupNode(const QString& description);
     QStringList namesHeardFor(const QString& path) const;
 
     std::unique_ptr<QDBusConnection> reader;
     QString program; // the program's name on the accessibility bus
     QList<QPair<QString, QString>> heard; // path, name announced
+    QStringList focusHeard;               // paths that took the focus
     std::unique_ptr<AppFixture> fixture;
     MainWindow* w = nullptr;
 };
@@ -110,7 +132,8 @@ void TestAtSpi::initTestCase()
     // The events a reader listens to, registered before the bridge starts: it
     // joins the accessibility bus (which the call above started) only when
     // the event loop runs, and then reads the registered events.
-    for (const char* event : {"object:property-change:accessible-name", "object:value-changed"}) {
+    for (const char* event :
+         {"object:property-change:accessible-name", "object:value-changed", "object:state-changed:focused"}) {
         QDBusMessage registration = QDBusMessage::createMethodCall(
             registry, QStringLiteral("/org/a11y/atspi/registry"), registry, QStringLiteral("RegisterEvent"));
         registration.setArguments({QString::fromLatin1(event), QStringList(), QString()});
@@ -118,6 +141,8 @@ void TestAtSpi::initTestCase()
     }
     QVERIFY(reader->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
                             QStringLiteral("PropertyChange"), this, SLOT(hear(QDBusMessage))));
+    QVERIFY(reader->connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+                            QStringLiteral("StateChanged"), this, SLOT(hearFocus(QDBusMessage))));
 
     // The bridge turns accessibility on once it is on the bus, before any window exists.
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 30000);
@@ -153,6 +178,13 @@ void TestAtSpi::hear(const QDBusMessage& message)
     const QVariantList args = message.arguments();
     if (args.value(0).toString() == QLatin1String("accessible-name"))
         heard.append({message.path(), args.value(3).value<QDBusVariant>().variant().toString()});
+}
+
+void TestAtSpi::hearFocus(const QDBusMessage& message)
+{
+    const QVariantList args = message.arguments();
+    if (args.value(0).toString() == QLatin1String("focused") && args.value(1).toInt() == 1)
+        focusHeard.append(message.path());
 }
 
 QDBusMessage TestAtSpi::ask(const QString& path, const QString& interface, const QString& method,
@@ -212,16 +244,49 @@ QList<QDBusObjectPath> TestAtSpi::labelledBy(const QString& path)
     return labels;
 }
 
-// Every object under the program's root, as a reader walks it; the rows inside
-// a pop-up's list are left out.
-QList<Node> TestAtSpi::readTree()
+bool TestAtSpi::hasState(const QString& path, uint state)
+{
+    const QDBusArgument words = ask(path, accessibleInterface, QStringLiteral("GetState")).arguments().value(0).value<QDBusArgument>();
+    QList<uint> bits;
+    words.beginArray();
+    while (!words.atEnd()) {
+        uint word = 0;
+        words >> word;
+        bits.append(word);
+    }
+    words.endArray();
+    return (bits.value(int(state / 32)) >> (state % 32)) & 1u;
+}
+
+QRect TestAtSpi::extents(const QString& path)
+{
+    const QDBusArgument box = ask(path, QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents"),
+                                  {screenCoordinates})
+                                  .arguments()
+                                  .value(0)
+                                  .value<QDBusArgument>();
+    int x = 0, y = 0, width = 0, height = 0;
+    box.beginStructure();
+    box >> x >> y >> width >> height;
+    box.endStructure();
+    return {x, y, width, height};
+}
+
+uint TestAtSpi::role(const QString& path)
+{
+    return ask(path, accessibleInterface, QStringLiteral("GetRole")).arguments().value(0).toUInt();
+}
+
+// Every object under from, the program's root unless told, as a reader walks
+// it; the rows inside a pop-up's list are left out.
+QList<Node> TestAtSpi::readTree(const QString& from)
 {
     QList<Node> nodes;
-    QStringList queue{rootPath};
+    QStringList queue{from};
     while (!queue.isEmpty()) {
         Node node;
         node.path = queue.takeFirst();
-        node.role = ask(node.path, accessibleInterface, QStringLiteral("GetRole")).arguments().value(0).toUInt();
+        node.role = role(node.path);
         node.name = property(node.path, QStringLiteral("Name"));
         node.description = property(node.path, QStringLiteral("Description"));
         nodes.append(node);
@@ -230,6 +295,15 @@ QList<Node> TestAtSpi::readTree()
                 queue.append(child.path());
     }
     return nodes;
+}
+
+// A window of the program, found by its title.
+QString TestAtSpi::windowPath(const QString& title)
+{
+    for (const QDBusObjectPath& child : children(rootPath))
+        if (role(child.path()) == roleFrame && property(child.path(), QStringLiteral("Name")) == title)
+            return child.path();
+    return {};
 }
 
 Node TestAtSpi::popupNode(const QString& description)
@@ -250,9 +324,9 @@ QStringList TestAtSpi::namesHeardFor(const QString& path) const
 }
 
 // The window was made with the reader already running, and so were the
-// pop-ups, some of which raise events while they are made: each has the
-// toolkit's interface all the same, which names a pop-up with no row chosen by
-// what it chooses.
+// pop-ups, some of which raise events while they are made: each is read as
+// Qt's combo boxes are all the same, expandable, and named by what it chooses
+// while no row is chosen.
 void TestAtSpi::popupsAreReadByTheirChosenRow_data()
 {
     QTest::addColumn<QString>("description");
@@ -269,6 +343,7 @@ void TestAtSpi::popupsAreReadByTheirChosenRow()
     QVERIFY2(!node.path.isEmpty(), qPrintable(description));
     QVERIFY(!menu->Text().isEmpty());
     QCOMPARE(node.name, menu->Text());
+    QVERIFY(hasState(node.path, stateExpandable));
 
     const int row = menu->ListIndex();
     menu->setListIndex(-1);
@@ -341,6 +416,92 @@ void TestAtSpi::picturesAreImages()
     QVERIFY(images.contains(QStringLiteral("Sun")));
     QVERIFY(images.contains(QStringLiteral("Earth, Radius: 6378 km")));
     QVERIFY(!images.contains(QString()));
+}
+
+void TestAtSpi::popupsOpenAsQtComboBoxesDo()
+{
+    w->MainTabs()->setValue(0);
+    const QString path = popupNode(QStringLiteral("World to weigh on")).path;
+    QVERIFY(!path.isEmpty());
+    QVERIFY(!hasState(path, stateExpanded));
+    w->PlanetPopup()->showPopup();
+    QTRY_VERIFY_WITH_TIMEOUT(hasState(path, stateExpanded), 30000);
+    w->PlanetPopup()->hidePopup();
+    QTRY_VERIFY_WITH_TIMEOUT(!hasState(path, stateExpanded), 30000);
+}
+
+// What a reader finds on show, in each window: every image is named, says its
+// name once, and lies inside its window, though some controls run past the
+// window's edges.
+void TestAtSpi::shownPicturesLieInsideTheirWindowsAndAreNamedOnce()
+{
+    w->MainTabs()->setValue(1);
+    AboutDialog* about = instance::AboutDialog();
+    about->Show();
+    const auto closeAbout = qScopeGuard([about] { about->Close(); });
+    int shown = 0;
+    for (const QString& title : {w->windowTitle(), about->windowTitle()}) {
+        const QString window = windowPath(title);
+        QVERIFY2(!window.isEmpty(), qPrintable(title));
+        QTRY_VERIFY_WITH_TIMEOUT(hasState(window, stateShowing), 30000);
+        const QRect inside = extents(window);
+        for (const Node& node : readTree(window)) {
+            if (node.role != roleImage || !hasState(node.path, stateShowing))
+                continue;
+            ++shown;
+            QVERIFY2(!node.name.isEmpty(), qPrintable(title));
+            QVERIFY2(node.description != node.name, qPrintable(node.name));
+            QVERIFY2(inside.contains(extents(node.path)), qPrintable(node.name));
+        }
+    }
+    QVERIFY(shown > 0);
+}
+
+void TestAtSpi::theAboutBoxHidesItsBuildInformationSpot()
+{
+    AboutDialog* about = instance::AboutDialog();
+    about->Show();
+    const auto closeAbout = qScopeGuard([about] { about->Close(); });
+    const QString window = windowPath(about->windowTitle());
+    QVERIFY(!window.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(hasState(window, stateShowing), 30000);
+    QStringList shown;
+    QList<QRect> hidden;
+    for (const Node& node : readTree(window)) {
+        if (node.role != roleImage)
+            continue;
+        if (hasState(node.path, stateShowing) || hasState(node.path, stateVisible))
+            shown.append(node.name);
+        else
+            hidden.append(extents(node.path));
+    }
+    const QRect inside = extents(window);
+    shown.sort();
+    QCOMPARE(shown, QStringList({QStringLiteral("Orbivox logo"), QStringLiteral("Sirius")}));
+    // the spot, told to the reader as not showing, and only as far as it lies in the window
+    QCOMPARE(hidden.size(), 1);
+    QVERIFY(inside.contains(hidden.at(0)));
+}
+
+// The size page has no control that takes the focus: its tab, which names
+// it, takes it rather than the page's unnamed area.
+void TestAtSpi::ctrlTabOntoTheSizePageFocusesANamedTab()
+{
+    w->MainTabs()->setValue(0);
+    w->activateWindow();
+    w->EditField1()->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(w->EditField1()->hasFocus(), 30000);
+    focusHeard.clear();
+    QTest::keyClick(w->EditField1(), Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(w->MainTabs()->Value(), 1, 30000);
+    // what the reader hears take the focus last, once the events have come
+    const auto lastFocused = [this] {
+        if (focusHeard.isEmpty())
+            return QString();
+        return QString::number(role(focusHeard.last())) + QLatin1Char(' ') +
+               property(focusHeard.last(), QStringLiteral("Name"));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(lastFocused(), QString::number(rolePageTabList) + QStringLiteral(" Size Comparisons"), 30000);
 }
 
 QTEST_MAIN(TestAtSpi)

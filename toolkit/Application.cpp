@@ -42,7 +42,7 @@ Application* Application::current()
 
 void Application::addMenuHandler(const QString& itemName, std::function<bool()> handler)
 {
-    handlers_.insert(itemName, std::move(handler));
+    handlers_.emplace(itemName, std::move(handler));
 }
 
 bool Application::invokeMenuHandler(const QString& itemName)

@@ -1,60 +1,11 @@
 #include "toolkit/ControlAccessibility.h"
 #include "toolkit/Controls.h"
 
-#include <QAbstractItemView>
 #include <QAccessibleWidget>
 
 namespace tk {
 
 namespace {
-
-// Qt's combo box raises a value change whenever its chosen row changes, by
-// code or by the user; over AT-SPI a combo box's value change is sent as a
-// change of its name, which is what readers announce.
-class AccessiblePopup : public QAccessibleWidget {
-public:
-    explicit AccessiblePopup(PopupMenu* popup)
-        : QAccessibleWidget(popup, QAccessible::ComboBox)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        switch (t) {
-        case QAccessible::Name:
-            if (!popup()->Text().isEmpty())
-                return popup()->Text();
-            if (const QString name = QAccessibleWidget::text(t); !name.isEmpty())
-                return name;
-            return popup()->accessibleDescription();
-        case QAccessible::Value:
-            return popup()->Text();
-        default:
-            return QAccessibleWidget::text(t);
-        }
-    }
-
-    // The list of rows, as Qt gives it for every pop-up.
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override
-    {
-        return index == 0 ? QAccessible::queryAccessibleInterface(popup()->view()) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        return child && child->object() == popup()->view() ? 0 : -1;
-    }
-
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
-    void doAction(const QString& name) override
-    {
-        if (name == showMenuAction() || name == pressAction())
-            popup()->showPopup();
-    }
-
-private:
-    PopupMenu* popup() const { return static_cast<PopupMenu*>(widget()); }
-};
 
 // A picture well or canvas: an image, not layout for readers to skip.
 class AccessiblePicture : public QAccessibleWidget, public QAccessibleImageInterface {
@@ -71,16 +22,40 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (const auto* canvas = qobject_cast<const Canvas*>(widget()); canvas && canvas->Backdrop().isNull())
+            s.invisible = true;
+        return s;
+    }
+
+    // Only the part inside the window, in screen coordinates: a control may
+    // run past the window's edges, where nothing of it shows.
+    QRect rect() const override
+    {
+        const QWidget* window = widget()->window();
+        const QRect inWindow = QRect(widget()->mapTo(window, QPoint(0, 0)), widget()->size()) & window->rect();
+        if (inWindow.isEmpty())
+            return {};
+        return {window->mapToGlobal(inWindow.topLeft()), inWindow.size()};
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString said = QAccessibleWidget::text(t);
+        if (t == QAccessible::Description && said == QAccessibleWidget::text(QAccessible::Name))
+            return {};
+        return said;
+    }
+
     QString imageDescription() const override { return text(QAccessible::Name); }
-    QSize imageSize() const override { return widget()->size(); }
+    QSize imageSize() const override { return rect().size(); }
     QPoint imagePosition() const override { return rect().topLeft(); }
 };
 
 QAccessibleInterface* controlFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("tk::PopupMenu"))
-        if (auto* popup = qobject_cast<PopupMenu*>(object))
-            return new AccessiblePopup(popup);
     if (className == QLatin1String("tk::PictureWell") || className == QLatin1String("tk::Canvas"))
         if (auto* picture = qobject_cast<QWidget*>(object))
             return new AccessiblePicture(picture);

@@ -1,9 +1,12 @@
 // What screen readers learn from the toolkit's controls.
-// A pop-up menu is heard the way a combo box is on Linux: its name is its
-// chosen row, which the reader hears again whenever the row changes; what the
-// pop-up chooses is its accessible description (or a label whose buddy it is).
-// With no row chosen it is named by what it chooses.
-// Picture wells and canvases are images, named by their accessible names.
+// Picture wells and canvases are images, named by their accessible names. A
+// canvas shows nothing but its backdrop: without one it is no picture, and
+// readers are told that it does not show. An image reports only the part of
+// it that lies inside its window, and its help tag is not said again as its
+// description when it only repeats its name.
+// Pop-up menus keep Qt's own interface for combo boxes: on Linux a combo box
+// is named by its chosen row (its accessible name only while none is chosen),
+// described by its accessible description, and announced as its row changes.
 #pragma once
 
 namespace tk {

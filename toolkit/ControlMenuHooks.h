@@ -18,7 +18,7 @@ public:
     // Runs in every enable pass while the control has the focus.
     virtual void Event_EnableMenuItems() {}
 
-    void addMenuHandler(const QString& itemName, std::function<bool()> handler) { handlers_.insert(itemName, std::move(handler)); }
+    void addMenuHandler(const QString& itemName, std::function<bool()> handler) { handlers_.emplace(itemName, std::move(handler)); }
     bool hasMenuHandler(const QString& itemName) const { return handlers_.contains(itemName); }
     bool invokeMenuHandler(const QString& itemName) const;
 

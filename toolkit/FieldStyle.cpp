@@ -1,6 +1,5 @@
 #include "toolkit/FieldStyle.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
@@ -37,9 +36,8 @@ bool FieldStyle::keepsFramesOf(const QStyle* style)
 }
 
 FieldStyle::FieldStyle(QObject* owner)
-    : QProxyStyle(QApplication::style()->name())
+    : OwnStyle(owner)
 {
-    setParent(owner);
 }
 
 void FieldStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -9,12 +9,13 @@
 // one, or none, when the application's style changes (TextField).
 #pragma once
 
+#include "toolkit/OwnStyle.h"
+
 #include <QPixmap>
-#include <QProxyStyle>
 
 namespace tk {
 
-class FieldStyle : public QProxyStyle {
+class FieldStyle : public OwnStyle {
     Q_OBJECT
 public:
     explicit FieldStyle(QObject* owner);

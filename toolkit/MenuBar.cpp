@@ -4,6 +4,7 @@
 #include "toolkit/ControlMenuHooks.h"
 #include "toolkit/EditCommands.h"
 #include "toolkit/Guard.h"
+#include "toolkit/OwnStyle.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -62,13 +63,12 @@ private:
 // desktops that hide them do, so that the bar looks as designed otherwise.
 // Whether Alt is held comes from the key events already seen: a paint never
 // asks the window system for the keyboard's state.
-class MnemonicStyle : public QProxyStyle {
+class MnemonicStyle : public OwnStyle {
 public:
     MnemonicStyle(const AltKeyState* alt, QObject* owner)
-        : QProxyStyle(QApplication::style()->name())
+        : OwnStyle(owner)
         , alt_(alt)
     {
-        setParent(owner);
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -11,6 +11,11 @@ TabPanel::TabPanel(QWidget* parent)
 {
     giveFont(this, systemFont()); // the captions of the tabs
     connect(this, &QTabWidget::currentChanged, this, [this] {
+        // Qt gives the focus to the page itself when the focus was on the page
+        // left and the new one has no control to take it: an unnamed area to
+        // a screen reader. The page's tab, which names it, takes it instead.
+        if (QWidget* focus = window()->focusWidget(); focus && indexOf(focus) >= 0)
+            tabBar()->setFocus(Qt::TabFocusReason);
         if (changeConnected_ && onChange)
             guarded(onChange);
     });

@@ -96,11 +96,6 @@ void setQuitOnLastWindowClosed(bool on)
     g_quitOnLastWindowClosed = on;
 }
 
-bool quitOnLastWindowClosed()
-{
-    return g_quitOnLastWindowClosed;
-}
-
 QScreen* mainScreen()
 {
     for (int i = 0; i < WindowCount(); ++i) {

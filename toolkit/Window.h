@@ -148,7 +148,6 @@ T* singleInstance()
 // Closing the last window quits the application (on by default; tests turn it off).
 // The count is taken after the event that closed the window has been handled.
 void setQuitOnLastWindowClosed(bool on);
-bool quitOnLastWindowClosed();
 
 // The main screen: the screen of the window that shows the menu bar (the
 // main window), else the primary screen. New windows open on it.
