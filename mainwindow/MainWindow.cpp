@@ -7,6 +7,7 @@
 MainWindow::MainWindow()
 {
     setObjectName(QStringLiteral("MainWindow"));
+    preparePictures();
 }
 
 ::MainWindow* instance::MainWindow()

@@ -4,9 +4,9 @@
 // Its members are defined in several files: MainWindow.cpp (design, menu items,
 // accessor), MainWindowControls.cpp (controls, accessors, wiring), OpenStep.cpp
 // (open step and page switching), WeightPage.cpp, YearPage.cpp, TravelPage.cpp
-// (the computing pages), PictureWells.cpp (their pictures and their clicks),
-// ExplanationPlacing.cpp (the explanation windows), and SmallPlanets.cpp (the
-// size page's icons and boxes).
+// (the computing pages), PictureWells.cpp (their pictures, the pictures
+// decoded ahead of need, and their clicks), ExplanationPlacing.cpp (the
+// explanation windows), and SmallPlanets.cpp (the size page's icons and boxes).
 #pragma once
 
 #include "comparison/ComparisonPage.h"
@@ -209,6 +209,9 @@ private:
     tk::MenuItem* menuItem(const char* name) const;
     // Shows a catalogue picture in a page's well, decoded when first drawn.
     static void showPicture(tk::PictureWell* well, const QString& pictureName);
+    // Decodes, one per turn of the event loop after the first frame, the
+    // pictures that a page switch or a drop would otherwise decode first.
+    void preparePictures();
 };
 
 namespace instance {

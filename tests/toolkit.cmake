@@ -1,2 +1,3 @@
 orbivox_add_test(tst_toolkit SOURCES tst_toolkit.cpp LIBS orbivox_toolkit)
 orbivox_add_test(tst_system_services SOURCES tst_system_services.cpp LIBS orbivox_toolkit)
+orbivox_add_test(tst_idle_work SOURCES tst_idle_work.cpp LIBS orbivox_toolkit)
