@@ -7,3 +7,7 @@ orbivox_add_test(tst_pictures_shown SOURCES tst_pictures_shown.cpp LIBS orbivox_
 target_compile_definitions(tst_pictures_shown PRIVATE ORBIVOX_PICTURES_DIR="${CMAKE_SOURCE_DIR}/resources")
 add_test(NAME tst_pictures_shown_2x COMMAND tst_pictures_shown)
 set_tests_properties(tst_pictures_shown_2x PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2" TIMEOUT 300)
+
+# The pictures decoded in the idle turns after the first frame.
+orbivox_add_test(tst_pictures_ahead SOURCES tst_pictures_ahead.cpp LIBS orbivox_program)
+target_compile_definitions(tst_pictures_ahead PRIVATE ORBIVOX_PICTURES_DIR="${CMAKE_SOURCE_DIR}/resources")
