@@ -1,7 +1,9 @@
 #include "app/Pictures.h"
 #include "platform/SystemServices.h"
+#include "resources/renderer/StoredPng.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <array>
 
@@ -83,11 +85,16 @@ QImage loadFile(size_t slotIndex, const char* file)
     const QString folder = platform::system::resourcesFolder();
     if (folder.isEmpty())
         return {};
-    QImage picture;
-    if (picture.load(QDir(folder).filePath(fileAtScale(file, scale)), "PNG")) {
-        picture.setDevicePixelRatio(scale);
-        slot = picture;
-    }
+    QFile source(QDir(folder).filePath(fileAtScale(file, scale)));
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray png = source.readAll();
+    // The form the build writes is read directly; any other PNG file by Qt.
+    QImage picture = render::readStoredPng(png);
+    if (picture.isNull() && !picture.loadFromData(png, "PNG"))
+        return {};
+    picture.setDevicePixelRatio(scale);
+    slot = picture;
     return slot;
 }
 

@@ -1,11 +1,12 @@
 // The pictures as the build writes them for the program: rows unfiltered and
 // stored without compression, every other chunk kept, so that each decodes to
 // exactly the picture of its source file, in format and metadata too.
-#include "StoredPng.h"
+#include "resources/renderer/StoredPng.h"
 
 #include <QBuffer>
 #include <QColorSpace>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QRandomGenerator>
@@ -62,6 +63,10 @@ private slots:
     void refusesWhatIsNoReadablePng_data();
     void refusesWhatIsNoReadablePng();
     void programsPicturesLookAsTheirSources();
+    void readsTheStoredFormAsQtDoes_data();
+    void readsTheStoredFormAsQtDoes();
+    void leavesOtherFilesToQt_data();
+    void leavesOtherFilesToQt();
 };
 
 void TestStoredPictures::keepsEveryPixel_data()
@@ -126,9 +131,59 @@ void TestStoredPictures::programsPicturesLookAsTheirSources()
         const QImage source(sources.filePath(file));
         QVERIFY2(!source.isNull(), qPrintable(file));
         compareDecoded(QImage(built.filePath(file)), source);
+        if (!file.startsWith(QLatin1String("orbivox-"))) {
+            QFile stored(built.filePath(file));
+            QVERIFY(stored.open(QIODevice::ReadOnly));
+            QImage read = render::readStoredPng(stored.readAll());
+            // the ratio comes from the file's name ("@2x"), as the catalogue gives it
+            read.setDevicePixelRatio(source.devicePixelRatio());
+            compareDecoded(read, source);
+        }
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(file));
     }
+}
+
+void TestStoredPictures::readsTheStoredFormAsQtDoes_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<int>("dotsPerMetre");
+    QTest::newRow("RGB") << QImage::Format_RGB32 << 3780;
+    QTest::newRow("RGBA") << QImage::Format_ARGB32 << 5000;
+    QTest::newRow("RGBA, larger than a stored block") << QImage::Format_ARGB32 << 2835;
+}
+
+void TestStoredPictures::readsTheStoredFormAsQtDoes()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(int, dotsPerMetre);
+    QImage image = fixture(format, QTest::currentDataTag()[5] == ',' ? 300 : 31, 60);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    const QByteArray stored = render::reencodePng(written(image), 0);
+    compareDecoded(render::readStoredPng(stored), decoded(stored));
+}
+
+void TestStoredPictures::leavesOtherFilesToQt_data()
+{
+    const QImage rgb = fixture(QImage::Format_RGB32, 30, 20);
+    const QByteArray stored = render::reencodePng(written(rgb), 0);
+    QByteArray damaged = stored;
+    damaged[damaged.size() - 30] = char(damaged[damaged.size() - 30] ^ 0x55); // in the last row, under the checksum
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("compressed") << render::reencodePng(written(rgb), 9);
+    QTest::newRow("filtered, as Qt writes it") << written(rgb);
+    QTest::newRow("grey") << render::reencodePng(written(fixture(QImage::Format_Grayscale8, 30, 20)), 0);
+    QTest::newRow("16 bits a channel") << render::reencodePng(written(fixture(QImage::Format_RGBA64, 30, 20)), 0);
+    QTest::newRow("damaged data") << damaged;
+    QTest::newRow("not a PNG") << QByteArray("not a picture");
+}
+
+void TestStoredPictures::leavesOtherFilesToQt()
+{
+    QFETCH(QByteArray, file);
+    QVERIFY(!file.isEmpty());
+    QVERIFY(render::readStoredPng(file).isNull());
 }
 
 QTEST_MAIN(TestStoredPictures)

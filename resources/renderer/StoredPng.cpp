@@ -122,7 +122,104 @@ bool unfilterRows(QByteArray& rows, qsizetype rowBytes, qsizetype pixelBytes)
     return true;
 }
 
+std::uint32_t adler32(const std::uint8_t* data, qsizetype size)
+{
+    constexpr std::uint32_t base = 65521;
+    constexpr qsizetype block = 5552; // the most bytes before the sums can overflow
+    std::uint32_t a = 1;
+    std::uint32_t b = 0;
+    while (size > 0) {
+        const qsizetype n = qMin(size, block);
+        for (qsizetype i = 0; i < n; ++i) {
+            a += data[i];
+            b += a;
+        }
+        a %= base;
+        b %= base;
+        data += n;
+        size -= n;
+    }
+    return (b << 16) | a;
+}
+
+// The rows of a zlib stream made of stored blocks only; empty for any other
+// stream, or one that is damaged.
+QByteArray storedRows(const QByteArray& stream, qsizetype expected)
+{
+    const auto* data = reinterpret_cast<const std::uint8_t*>(stream.constData());
+    const qsizetype size = stream.size();
+    if (size < 6 || (data[0] & 0x0f) != 8 || ((data[0] << 8) | data[1]) % 31 != 0 || (data[1] & 0x20))
+        return {};
+    QByteArray rows;
+    rows.reserve(expected);
+    qsizetype at = 2;
+    bool last = false;
+    while (!last) {
+        if (at + 5 > size || (data[at] & 0x06) != 0) // a block that is not stored
+            return {};
+        last = data[at] & 1;
+        const std::uint16_t length = qFromLittleEndian<std::uint16_t>(data + at + 1);
+        const std::uint16_t complement = qFromLittleEndian<std::uint16_t>(data + at + 3);
+        at += 5;
+        if (std::uint16_t(~complement) != length || at + length > size || rows.size() + length > expected)
+            return {};
+        rows.append(reinterpret_cast<const char*>(data + at), length);
+        at += length;
+    }
+    if (at + 4 != size || rows.size() != expected
+        || qFromBigEndian<std::uint32_t>(data + at) != adler32(reinterpret_cast<const std::uint8_t*>(rows.constData()), rows.size()))
+        return {};
+    return rows;
+}
+
 } // namespace
+
+QImage readStoredPng(const QByteArray& png)
+{
+    const QList<Chunk> chunks = chunksOf(png);
+    if (chunks.size() < 3 || chunks.first().type != "IHDR" || chunks.first().data.size() != 13)
+        return {};
+    const auto* header = reinterpret_cast<const std::uint8_t*>(chunks.first().data.constData());
+    const std::uint32_t width = qFromBigEndian<std::uint32_t>(header);
+    const std::uint32_t height = qFromBigEndian<std::uint32_t>(header + 4);
+    const int colourType = header[9];
+    if (width == 0 || height == 0 || width > 16384 || height > 16384 || header[8] != 8 || (colourType != 2 && colourType != 6)
+        || header[10] != 0 || header[11] != 0 || header[12] != 0)
+        return {};
+    QByteArray stream;
+    QByteArray density;
+    for (const Chunk& c : chunks.mid(1, chunks.size() - 2)) {
+        if (c.type == "IDAT")
+            stream.append(c.data);
+        else if (c.type == "pHYs" && c.data.size() == 9 && density.isEmpty())
+            density = c.data;
+        else
+            return {};
+    }
+    const int channels = colourType == 2 ? 3 : 4;
+    const qsizetype rowBytes = qsizetype(width) * channels;
+    const QByteArray rows = storedRows(stream, qsizetype(height) * (rowBytes + 1));
+    if (rows.isEmpty())
+        return {};
+
+    QImage image(int(width), int(height), colourType == 2 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    if (image.isNull())
+        return {};
+    const auto* in = reinterpret_cast<const std::uint8_t*>(rows.constData());
+    for (std::uint32_t y = 0; y < height; ++y, in += rowBytes + 1) {
+        if (in[0] != 0) // a filtered row
+            return {};
+        const std::uint8_t* p = in + 1;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
+        for (std::uint32_t x = 0; x < width; ++x, p += channels)
+            out[x] = qRgba(p[0], p[1], p[2], channels == 4 ? p[3] : 0xff);
+    }
+    if (!density.isEmpty() && density[8] == 1) { // dots per metre
+        image.setDotsPerMeterX(int(qFromBigEndian<std::uint32_t>(density.constData())));
+        image.setDotsPerMeterY(int(qFromBigEndian<std::uint32_t>(density.constData() + 4)));
+    }
+    return image;
+}
 
 QByteArray reencodePng(const QByteArray& png, int zlibLevel)
 {
