@@ -5,7 +5,7 @@
 #include "toolkit/IdleWork.h"
 #include "toolkit/Window.h"
 
-#include <QAbstractEventDispatcher>
+#include <QTimer>
 #include <QtTest>
 
 class TestIdleWork : public QObject {
@@ -44,7 +44,7 @@ void TestIdleWork::laterWorkRunsInTheNextTurn()
     int runs = 0;
     tk::afterFirstFrame([&runs] { ++runs; });
     QCOMPARE(runs, 0); // never inside the caller
-    QCoreApplication::processEvents();
+    QVERIFY(finishIdleWork());
     QCOMPARE(runs, 1);
     QVERIFY(!tk::idleWorkPending());
 }
@@ -58,15 +58,15 @@ void TestIdleWork::stepsRunOnePerTurnInOrder()
     QVERIFY(steps.busy());
     QVERIFY(done.isEmpty());
     for (int turn = 1; turn <= 3; ++turn) {
-        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(done.size(), turn);
     }
     QCOMPARE(done, (QList<int>{0, 1, 2}));
     QVERIFY(!steps.busy());
     QVERIFY(!tk::idleWorkPending());
-    // Done, nothing is left to wake the event loop.
-    QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(&steps).isEmpty());
-    QCoreApplication::sendPostedEvents();
+    // Done, no timer is left to wake the event loop.
+    QVERIFY(noTimerRuns(&steps));
+    QCoreApplication::processEvents();
     QCOMPARE(done.size(), 3);
 }
 

@@ -16,7 +16,6 @@
 #include "toolkit/IdleWork.h"
 #include "toolkit/TabPanel.h"
 
-#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -78,7 +77,7 @@ void TestPicturesAhead::idleTurnsDecodeWhatPagesAndDropsShow()
     auto* steps = w->findChild<tk::IdleSteps*>();
     QVERIFY(steps);
     QVERIFY(!steps->busy());
-    QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(steps).isEmpty());
+    QVERIFY(noTimerRuns(steps));
 
     // With the files gone, every picture comes from what the idle turns decoded.
     for (const QString& file : QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files))

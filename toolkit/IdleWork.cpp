@@ -1,17 +1,25 @@
 #include "toolkit/IdleWork.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
 
+#include <memory>
 #include <vector>
 
 namespace tk {
 
 namespace {
 
+struct Waiting {
+    QPointer<QObject> owner;
+    std::function<void()> work;
+};
+
 struct FirstFrame {
     bool painted = false;
-    std::vector<std::function<void()>> waiting;
-    int notRunYet = 0; // waiting or posted
+    std::vector<Waiting> waiting;
+    int notRunYet = 0; // waiting, or on a timer
 };
 
 FirstFrame& firstFrame()
@@ -20,28 +28,41 @@ FirstFrame& firstFrame()
     return f;
 }
 
-// In a later turn of the event loop, as a posted event behind those queued
-// now (no timer): the frame being painted reaches the screen first.
-void nextTurn(std::function<void()> work)
+// With a zero timer, which runs when the event loop has handled every event
+// already queued, the painting of the frame included: the turn after.
+void nextTurn(QObject* owner, std::function<void()> work)
 {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [work = std::move(work)] {
-            work();
+    auto* timer = new QTimer(owner);
+    timer->setSingleShot(true);
+    auto ran = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, ran, work = std::move(work)] {
+        *ran = true;
+        --firstFrame().notRunYet;
+        timer->deleteLater();
+        work();
+    });
+    // An owner deleted first takes the work with it.
+    QObject::connect(timer, &QObject::destroyed, [ran] {
+        if (!*ran)
             --firstFrame().notRunYet;
-        },
-        Qt::QueuedConnection);
+    });
+    timer->start(0);
+}
+
+void afterFirstFrame(QObject* owner, std::function<void()> work)
+{
+    ++firstFrame().notRunYet;
+    if (firstFrame().painted)
+        nextTurn(owner, std::move(work));
+    else
+        firstFrame().waiting.push_back({owner, std::move(work)});
 }
 
 } // namespace
 
 void afterFirstFrame(std::function<void()> work)
 {
-    ++firstFrame().notRunYet;
-    if (firstFrame().painted)
-        nextTurn(std::move(work));
-    else
-        firstFrame().waiting.push_back(std::move(work));
+    afterFirstFrame(QCoreApplication::instance(), std::move(work));
 }
 
 bool idleWorkPending()
@@ -60,8 +81,12 @@ void noteFramePainted()
     if (f.painted)
         return;
     f.painted = true;
-    for (auto& work : f.waiting)
-        nextTurn(std::move(work));
+    for (Waiting& w : f.waiting) {
+        if (w.owner)
+            nextTurn(w.owner, std::move(w.work));
+        else
+            --f.notRunYet; // its owner is gone
+    }
     f.waiting.clear();
 }
 
@@ -76,10 +101,7 @@ void IdleSteps::schedule()
     if (scheduled_ || steps_.empty())
         return;
     scheduled_ = true;
-    afterFirstFrame([self = QPointer<IdleSteps>(this)] {
-        if (self)
-            self->runOne();
-    });
+    afterFirstFrame(this, [this] { runOne(); });
 }
 
 void IdleSteps::runOne()

@@ -1,19 +1,19 @@
 // Work kept out of the program's first frame: it waits until a window of the
-// program has painted its content for the first time, and then runs in small
-// steps, one per turn of the event loop, so that input waits at most for one
-// step. Nothing runs on another thread, and once the steps are done no timer
-// is left.
+// program has painted its content for the first time, and then runs on zero
+// timers, which fire once the event loop has handled what was queued before
+// them (the frame's painting, input), in small steps, one per turn, so that
+// input waits at most for one step. Nothing runs on another thread, and once
+// the steps are done no timer is left.
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 #include <deque>
 #include <functional>
 
 namespace tk {
 
-// Runs work in the turn of the event loop after the first frame of the
+// Runs work in a turn of the event loop after the first frame of the
 // program's windows is painted; after that frame, in the next turn.
 void afterFirstFrame(std::function<void()> work);
 // Whether work given to afterFirstFrame, or a step of IdleSteps, has yet to run.
