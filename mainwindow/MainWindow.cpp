@@ -7,7 +7,7 @@
 MainWindow::MainWindow()
 {
     setObjectName(QStringLiteral("MainWindow"));
-    preparePictures();
+    prepareAhead();
 }
 
 ::MainWindow* instance::MainWindow()

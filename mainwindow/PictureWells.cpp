@@ -11,6 +11,7 @@
 #include "infowindows/TextWindows.h"
 #include "toolkit/Controls.h"
 #include "toolkit/IdleWork.h"
+#include "toolkit/TabPanel.h"
 
 namespace {
 
@@ -31,12 +32,21 @@ void MainWindow::showPicture(tk::PictureWell* well, const QString& pictureName)
     well->setImageSource([pictureName] { return pictureNamed(pictureName); });
 }
 
-void MainWindow::preparePictures()
+void MainWindow::prepareAhead()
 {
     auto* steps = new tk::IdleSteps(this);
     // The size page: its icons and the Earth in its three boxes.
     steps->add([] { worldIcons(); });
     steps->add([] { EarthGlobe(); });
+    // The size page drawn once off the screen while another page is on show,
+    // so that the glyphs of its texts are ready for its first showing.
+    steps->add([this] {
+        QWidget* page = MainTabs()->widget(1);
+        if (!page || MainTabs()->Value() == 1)
+            return;
+        QImage scratch(page->size(), QImage::Format_ARGB32_Premultiplied);
+        page->render(&scratch);
+    });
     // The pictures the other pages show when they come into view.
     for (tk::PictureWell* (MainWindow::*well)() const : {&MainWindow::yearImagewell, &MainWindow::travelImagewell, &MainWindow::ImageWell1})
         steps->add([this, well] {
