@@ -147,17 +147,19 @@ void TestStoredPictures::programsPicturesLookAsTheirSources()
 void TestStoredPictures::readsTheStoredFormAsQtDoes_data()
 {
     QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<int>("width");
     QTest::addColumn<int>("dotsPerMetre");
-    QTest::newRow("RGB") << QImage::Format_RGB32 << 3780;
-    QTest::newRow("RGBA") << QImage::Format_ARGB32 << 5000;
-    QTest::newRow("RGBA, larger than a stored block") << QImage::Format_ARGB32 << 2835;
+    QTest::newRow("RGB") << QImage::Format_RGB32 << 31 << 3780;
+    QTest::newRow("RGBA") << QImage::Format_ARGB32 << 31 << 5000;
+    QTest::newRow("RGBA, larger than a stored block") << QImage::Format_ARGB32 << 300 << 2835;
 }
 
 void TestStoredPictures::readsTheStoredFormAsQtDoes()
 {
     QFETCH(QImage::Format, format);
+    QFETCH(int, width);
     QFETCH(int, dotsPerMetre);
-    QImage image = fixture(format, QTest::currentDataTag()[5] == ',' ? 300 : 31, 60);
+    QImage image = fixture(format, width, 60);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     const QByteArray stored = render::reencodePng(written(image), 0);
