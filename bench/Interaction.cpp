@@ -27,6 +27,7 @@
 #include "mainwindow/selectEditField.h"
 #include "orbivox_config.h"
 #include "program/Startup.h"
+#include "toolkit/IdleWork.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/Window.h"
@@ -410,6 +411,9 @@ void benchOrbivox(const QString& mode, const QStringList& options)
     std::unique_ptr<orbivox> app(createApplication());
     app->runOpenSteps();
     MainWindow* w = openMainWindow();
+    // What the program does in the idle time after its first frame is over
+    // before the first measurement, as when a user acts a few seconds after start.
+    require(QTest::qWaitFor([] { return !tk::idleWorkPending(); }, 60000), "the idle work did not end");
     if (mode == QLatin1String("cycles")) {
         orbivoxCycles(options.value(0).toInt(), options.value(1));
     } else {

@@ -7,6 +7,7 @@
 MainWindow::MainWindow()
 {
     setObjectName(QStringLiteral("MainWindow"));
+    prepareAhead();
 }
 
 ::MainWindow* instance::MainWindow()

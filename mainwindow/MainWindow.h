@@ -4,9 +4,9 @@
 // Its members are defined in several files: MainWindow.cpp (design, menu items,
 // accessor), MainWindowControls.cpp (controls, accessors, wiring), OpenStep.cpp
 // (open step and page switching), WeightPage.cpp, YearPage.cpp, TravelPage.cpp
-// (the computing pages), PictureWells.cpp (their pictures and their clicks),
-// ExplanationPlacing.cpp (the explanation windows), and SmallPlanets.cpp (the
-// size page's icons and boxes).
+// (the computing pages), PictureWells.cpp (their pictures, what is prepared
+// ahead of need, and their clicks), ExplanationPlacing.cpp (the
+// explanation windows), and SmallPlanets.cpp (the size page's icons and boxes).
 #pragma once
 
 #include "comparison/ComparisonPage.h"
@@ -209,6 +209,10 @@ private:
     tk::MenuItem* menuItem(const char* name) const;
     // Shows a catalogue picture in a page's well, decoded when first drawn.
     static void showPicture(tk::PictureWell* well, const QString& pictureName);
+    // Does, one step per turn of the event loop after the first frame, what a
+    // first page switch or drop would otherwise do first: decodes the pictures
+    // it shows and draws the size page's texts once.
+    void prepareAhead();
 };
 
 namespace instance {

@@ -1,13 +1,17 @@
 // The picture on the weight, year and travel pages: a catalogue picture,
-// decoded only when its page is first shown, so that the pages not shown at
-// start cost no decoding. Clicked, it opens the image credits: its well asks
-// for the mouse-up, and the mouse-up shows the credits window. The three wells
-// behave alike.
+// decoded when its page is first shown or, before that, in the idle time after
+// the first frame, so that the pages not shown at start cost no decoding before
+// the window is on the screen. Clicked, it opens the image credits: its well
+// asks for the mouse-up, and the mouse-up shows the credits window. The three
+// wells behave alike.
 #include "mainwindow/MainWindow.h"
 
 #include "app/Pictures.h"
+#include "comparison/ComparisonTable.h"
 #include "infowindows/TextWindows.h"
 #include "toolkit/Controls.h"
+#include "toolkit/IdleWork.h"
+#include "toolkit/TabPanel.h"
 
 namespace {
 
@@ -26,6 +30,32 @@ void showImageCredits()
 void MainWindow::showPicture(tk::PictureWell* well, const QString& pictureName)
 {
     well->setImageSource([pictureName] { return pictureNamed(pictureName); });
+}
+
+void MainWindow::prepareAhead()
+{
+    auto* steps = new tk::IdleSteps(this);
+    // The size page: its icons and the Earth in its three boxes.
+    steps->add([] { worldIcons(); });
+    steps->add([] { EarthGlobe(); });
+    // The size page drawn once off the screen while another page is on show,
+    // so that the glyphs of its texts are ready for its first showing.
+    steps->add([this] {
+        QWidget* page = MainTabs()->widget(1);
+        if (!page || MainTabs()->Value() == 1)
+            return;
+        QImage scratch(page->size(), QImage::Format_ARGB32_Premultiplied);
+        page->render(&scratch);
+    });
+    // The pictures the other pages show when they come into view.
+    for (tk::PictureWell* (MainWindow::*well)() const : {&MainWindow::yearImagewell, &MainWindow::travelImagewell, &MainWindow::ImageWell1})
+        steps->add([this, well] {
+            if (tk::PictureWell* w = (this->*well)())
+                w->Image();
+        });
+    // What a drop can show: every world's globe.
+    for (const cmp::WorldEntry& world : cmp::comparisonTable())
+        steps->add([name = world.pictureName.toString()] { pictureNamed(name); });
 }
 
 bool MainWindow::ImageWell1_MouseDown(tk::PictureWell*, int, int) { return askForMouseUp(); }

@@ -3,6 +3,7 @@
 #include "app/orbivox.h"
 #include "mainwindow/MainWindow.h"
 #include "orbivox_config.h"
+#include "toolkit/IdleWork.h"
 #include "toolkit/Runtime.h"
 #include "toolkit/SingleInstance.h"
 #include "platform/SystemServices.h"
@@ -55,6 +56,20 @@ public:
     }
 };
 
+// The same icon as the launcher's, from the bundle's copies. Windows show
+// their icon small, and X11 copies every size given into a property of each
+// window, so only the sizes up to 64 px are read.
+void setWindowIcons()
+{
+    constexpr int largestWindowIcon = 64;
+    const QDir resources(platform::system::resourcesFolder());
+    QIcon icon;
+    for (const int size : {ORBIVOX_ICON_SIZES})
+        if (size <= largestWindowIcon)
+            icon.addFile(resources.filePath(QStringLiteral("orbivox-%1.png").arg(size)), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+}
+
 } // namespace
 
 void bindMenuHandlers()
@@ -67,16 +82,9 @@ void bindMenuHandlers()
 void setDesktopIdentity()
 {
     QGuiApplication::setDesktopFileName(QStringLiteral("com.tamsora.orbivox"));
-    // The same icon as the launcher's, from the bundle's copies. Windows show
-    // their icon small, and X11 copies every size given into a property of each
-    // window, so only the sizes up to 64 px are read.
-    constexpr int largestWindowIcon = 64;
-    const QDir resources(platform::system::resourcesFolder());
-    QIcon icon;
-    for (const int size : {ORBIVOX_ICON_SIZES})
-        if (size <= largestWindowIcon)
-            icon.addFile(resources.filePath(QStringLiteral("orbivox-%1.png").arg(size)), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    // Reading and converting the icons is no part of the first frame: the
+    // windows take their icon right after it.
+    tk::afterFirstFrame(setWindowIcons);
 }
 
 orbivox* createApplication()

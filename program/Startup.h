@@ -15,7 +15,7 @@ orbivox* createApplication();
 void bindMenuHandlers();
 
 // The name under which the desktop matches the windows to the launcher, and
-// the windows' icon.
+// the windows' icon, which they take once the first frame is painted.
 void setDesktopIdentity();
 
 // Answers a later launch's request: the reopen event, then the front window

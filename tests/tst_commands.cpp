@@ -7,6 +7,7 @@
 #include "orbivox_config.h"
 #include "program/Startup.h"
 #include "support/AppFixture.h"
+#include "support/IdleTurns.h"
 #include "toolkit/Controls.h"
 #include "platform/SystemServices.h"
 #include "toolkit/TabPanel.h"
@@ -326,8 +327,15 @@ void TestCommands::bringingForwardRestoresAMinimisedMainWindow()
 
 void TestCommands::desktopIdentity()
 {
+    QApplication::setWindowIcon(QIcon());
     setDesktopIdentity();
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.tamsora.orbivox"));
+    // The icon is no part of the first frame: the windows take it just after.
+    QVERIFY(QApplication::windowIcon().isNull());
+    MainWindow* w = instance::MainWindow();
+    w->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(finishIdleWork());
     // The windows show the launcher's icon, drawn for each size rather than
     // scaled from one picture, at the small sizes only; every window shows it.
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
@@ -340,7 +348,7 @@ void TestCommands::desktopIdentity()
         QVERIFY2(!drawn.isNull(), qPrintable(QString::number(size)));
         QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
-    QVERIFY(!instance::MainWindow()->windowIcon().isNull());
+    QVERIFY(!w->windowIcon().isNull());
 }
 
 QTEST_MAIN(TestCommands)

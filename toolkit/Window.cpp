@@ -3,6 +3,7 @@
 #include "toolkit/ControlEvents.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Guard.h"
+#include "toolkit/IdleWork.h"
 #include "toolkit/MenuBar.h"
 
 #include <QCloseEvent>
@@ -334,6 +335,8 @@ void Window::changeEvent(QEvent* event)
 bool Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == content_) {
+        if (event->type() == QEvent::Paint)
+            noteFramePainted();
         if (event->type() == QEvent::MouseButtonPress) {
             mouseGate_.press(static_cast<QMouseEvent*>(event), [this](int x, int y) { return Event_MouseDown(x, y); });
             return true;
