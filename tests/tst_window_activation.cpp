@@ -149,7 +149,7 @@ void TestWindowActivation::coveredWindowComesForward()
     const auto coverId = xcb_window_t(cover.winId());
     QTRY_VERIFY(isAbove(launcher.connection(), launcher.root(), coverId, coveredId));
 
-    platform::activation::bringForward(covered.windowHandle(), startupId);
+    platform::activation::bringForward(covered.windowHandle(), {startupId, {}});
     QTRY_VERIFY(isAbove(launcher.connection(), launcher.root(), coveredId, coverId));
     QTRY_VERIFY(covered.isActiveWindow());
     QCOMPARE(startupIdOf(launcher.connection(), coveredId), startupId);

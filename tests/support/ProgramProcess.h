@@ -1,6 +1,7 @@
 // The built program as a child process with folders of its own: a private
-// preferences folder and runtime folder, the offscreen platform, and a wait
-// until it handles a signal itself.
+// preferences folder and runtime folder, no session bus (so it runs alone and
+// never meets the desktop's bus), the offscreen platform, and a wait until it
+// handles a signal itself.
 #pragma once
 
 #include <QDir>
@@ -32,6 +33,7 @@ public:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir_.path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         process_.setProcessEnvironment(env);
     }
     ~ProgramProcess()
