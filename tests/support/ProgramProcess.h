@@ -12,16 +12,28 @@
 #include <functional>
 #include <memory>
 
-// Whether a process has a handler of its own for a signal.
-inline bool catchesSignal(qint64 pid, int signal)
+// Whether a process's signal mask of the given kind ("SigCgt", "SigIgn") holds a signal.
+inline bool signalMaskHas(qint64 pid, const QByteArray& kind, int signal)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return false;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+        if (line.startsWith(kind + ':'))
+            return (line.mid(kind.size() + 1).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
     return false;
+}
+
+// Whether a process has a handler of its own for a signal.
+inline bool catchesSignal(qint64 pid, int signal)
+{
+    return signalMaskHas(pid, "SigCgt", signal);
+}
+
+// Whether a process ignores a signal.
+inline bool ignoresSignal(qint64 pid, int signal)
+{
+    return signalMaskHas(pid, "SigIgn", signal);
 }
 
 class ProgramProcess {
