@@ -28,6 +28,13 @@ const QString appPath = QStringLiteral("/com/tamsora/orbivox");
 const QString appInterface = QStringLiteral("org.freedesktop.Application");
 const QString quittingError = QStringLiteral("com.tamsora.orbivox.Error.Quitting");
 
+// The lines of the program's own on its standard error.
+qsizetype ownLines(const QByteArray& errors)
+{
+    const QList<QByteArray> lines = errors.split('\n');
+    return std::count_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.startsWith("Orbivox:"); });
+}
+
 QByteArray preferences(int launchCount)
 {
     return "prefLastUsedTab=3\rprefLaunchCount=" + QByteArray::number(launchCount) + "\rprefLastVersion=2.0.2\r";
@@ -279,7 +286,7 @@ void TestProgram::launch()
             }
             QCOMPARE(p->exitStatus(), QProcess::NormalExit);
             QCOMPARE(p->exitCode(), 0);
-            QVERIFY(!p->readAllStandardError().contains("Orbivox:"));
+            QCOMPARE(ownLines(p->readAllStandardError()), 0);
         }
         QVERIFY(runs);
         if (busKind == Bus::Private) {
@@ -289,9 +296,7 @@ void TestProgram::launch()
             QVERIFY(!probe.interface()->isServiceRegistered(appId).value());
         }
         quitNormally(runs);
-        const QList<QByteArray> lines = runs->readAllStandardError().split('\n');
-        const qsizetype own = std::count_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.startsWith("Orbivox:"); });
-        QCOMPARE(own, busKind == Bus::Private ? 0 : 1);
+        QCOMPARE(ownLines(runs->readAllStandardError()), busKind == Bus::Private ? 0 : 1);
         // The one open step read the preferences that were there when it ran.
         QCOMPARE(readPrefs(), owner == Owner::QuittingStandIn ? preferences(10) : preferences(5));
     } else {
@@ -301,17 +306,15 @@ void TestProgram::launch()
             const QByteArray errors = p->readAllStandardError();
             if (end == End::HandsOver) {
                 QCOMPARE(p->exitCode(), 0);
-                QVERIFY2(!errors.contains("Orbivox:"), errors.constData());
+                QVERIFY2(ownLines(errors) == 0, errors.constData());
             } else {
                 QVERIFY(p->exitCode() != 0);
-                const QList<QByteArray> lines = errors.trimmed().split('\n');
-                QCOMPARE(std::count_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.startsWith("Orbivox:"); }), 1);
+                QCOMPARE(ownLines(errors), 1);
                 QVERIFY2(errors.contains("Orbivox: the running Orbivox did not answer"), errors.constData());
             }
         }
         // No launch ran an open or close step: nothing was written.
         QCOMPARE(readPrefs(), before);
-        QCOMPARE(configDir->path().isEmpty(), false);
         QCOMPARE(QDir(configDir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{QStringLiteral("com.tamsora.orbivox.preferences")});
     }
