@@ -28,22 +28,16 @@ class ApplicationInterface : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 public:
-    std::function<void(const activation::LaunchToken&)> onActivate;
+    std::function<bool(const activation::LaunchToken&)> onActivate;
     std::atomic<bool> quitting = false;
     QString quittingError;
 
 public slots:
     Q_SCRIPTABLE void Activate(const QVariantMap& platform_data)
     {
-        if (quitting) {
+        // Refused once the quit has begun: a launch answered now would be lost.
+        if (quitting || (onActivate && !onActivate(ApplicationBus::tokenOf(platform_data))))
             sendErrorReply(quittingError, QStringLiteral("The program is quitting; try again once it has ended."));
-            return;
-        }
-        // Answered before the windows are brought forward, so that the launch ends at once.
-        setDelayedReply(true);
-        connection().send(message().createReply());
-        if (onActivate)
-            onActivate(ApplicationBus::tokenOf(platform_data));
     }
     Q_SCRIPTABLE void Open(const QStringList& uris, const QVariantMap& platform_data)
     {
@@ -126,7 +120,7 @@ activation::LaunchToken ApplicationBus::tokenOf(const QVariantMap& platformData)
     return {tokenAt(startupIdKey), tokenAt(activationTokenKey)};
 }
 
-void ApplicationBus::setActivateHandler(std::function<void(const activation::LaunchToken&)> handler)
+void ApplicationBus::setActivateHandler(std::function<bool(const activation::LaunchToken&)> handler)
 {
     interface_->onActivate = std::move(handler);
 }

@@ -61,8 +61,9 @@ public:
     // Why the claim ended in NoAnswer or Alone.
     QString problem() const { return problem_; }
 
-    // In the running program, for each Activate, on the event loop's thread.
-    void setActivateHandler(std::function<void(const activation::LaunchToken&)> handler);
+    // In the running program, for each Activate, on the event loop's thread:
+    // false when the program has begun to quit, and the call is refused.
+    void setActivateHandler(std::function<bool(const activation::LaunchToken&)> handler);
     // The quit has begun: from now on Activate is answered with quittingError().
     void beginQuit();
     // Gives the name up (also done when this object ends).

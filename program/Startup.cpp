@@ -127,7 +127,13 @@ int runOrbivox(int argc, char** argv)
     }
     setDesktopIdentity();
     std::unique_ptr<orbivox> app(createApplication());
-    bus.setActivateHandler([](const platform::activation::LaunchToken& token) { tk::guarded([&] { answerReopenRequest(token); }); });
+    bus.setActivateHandler([](const platform::activation::LaunchToken& token) {
+        // Asked to quit, the program ends once its event loop does.
+        if (App()->quitRequested())
+            return false;
+        tk::guarded([&] { answerReopenRequest(token); });
+        return true;
+    });
     // The name stays this program's until its close step has saved: a launch
     // meanwhile waits, and then reads what was saved.
     const int status = runtime.exec(app.get(), [&bus] { bus.beginQuit(); });
