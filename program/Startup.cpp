@@ -125,6 +125,7 @@ int runOrbivox(int argc, char** argv)
     case platform::ApplicationBus::Claim::Running:
         break;
     }
+    runtime.catchQuitSignals();
     setDesktopIdentity();
     std::unique_ptr<orbivox> app(createApplication());
     bus.setActivateHandler([](const platform::activation::LaunchToken& token) {

@@ -35,12 +35,15 @@ Runtime::~Runtime()
     setUnattended(false);
 }
 
+void Runtime::catchQuitSignals()
+{
+    if (!d->quitSignals)
+        d->quitSignals = std::make_unique<platform::QuitSignals>();
+}
+
 int Runtime::exec(Application* app, const std::function<void()>& quitBegins)
 {
-    // From here on a quit signal never ends the process on the spot. Its
-    // shut-down waits until the open step has begun, so the preferences are
-    // read before the close step writes them.
-    d->quitSignals = std::make_unique<platform::QuitSignals>();
+    catchQuitSignals();
     QObject::connect(d->quitSignals.get(), &platform::QuitSignals::quitRequested, [app] {
         // No one may be there to answer a box: the desktop session may be
         // ending, or the terminal gone. Messages from here on, a failed

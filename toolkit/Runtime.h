@@ -25,7 +25,14 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // Runs the event loop: first the application's open step and the waiting
+    // From here on a quit signal never ends the process on the spot: it quits
+    // the normal way once the open step has begun (so the preferences are read
+    // before the close step writes them). A launch that hands over to the
+    // running program never calls this: a signal simply ends it.
+    void catchQuitSignals();
+
+    // Runs the event loop (catching the quit signals from here on at the
+    // latest): first the application's open step and the waiting
     // window open steps, then events until a quit; then quitBegins (when
     // given), then the close step once.
     int exec(Application* app, const std::function<void()>& quitBegins = {});
