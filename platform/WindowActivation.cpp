@@ -55,31 +55,57 @@ xcb_timestamp_t launchTime(const QByteArray& startupId)
     return ok && time <= 0xffffffffULL ? xcb_timestamp_t(time) : xcb_timestamp_t(XCB_CURRENT_TIME);
 }
 
-// On X11: the window takes the launch's startup id, asks the window manager for
-// activation at the time of the launch, and the startup notification is
-// completed with a "remove" message to the root window.
+// Whether the window manager handles activation requests (it lists
+// _NET_ACTIVE_WINDOW among the hints it supports). Without one, nobody would
+// act on the request, and Qt's own activation gives the window the focus itself.
+bool windowManagerActivates(xcb_connection_t* connection, xcb_window_t root)
+{
+    const xcb_atom_t activeWindow = atom(connection, "_NET_ACTIVE_WINDOW");
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (!reply)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+    const bool supported = activeWindow != XCB_ATOM_NONE && std::find(atoms, atoms + count, activeWindow) != atoms + count;
+    std::free(reply);
+    return supported;
+}
+
+// On X11 the window takes the launch's startup id and, where the window
+// manager handles it, one activation request goes out, ours, with the time of
+// the launch: Qt's own would carry an older time and rewrite the window's user
+// time first, and a window manager that prevents focus stealing judges the
+// first request it gets. The startup notification is completed with a
+// "remove" message to the root window. Without a startup id, or without such a
+// window manager, Qt's activation is the one request.
 void activateOnX11(QWindow* window, const QByteArray& startupId)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || startupId.isEmpty())
-        return;
     const auto client = xcb_window_t(window->winId());
-    const xcb_window_t root = rootOf(connection, client);
-    if (root == XCB_WINDOW_NONE)
+    const xcb_window_t root = connection ? rootOf(connection, client) : xcb_window_t(XCB_WINDOW_NONE);
+    if (startupId.isEmpty() || root == XCB_WINDOW_NONE) {
+        window->requestActivate();
         return;
+    }
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, client, atom(connection, "_NET_STARTUP_ID"),
                         atom(connection, "UTF8_STRING"), 8, uint32_t(startupId.size()), startupId.constData());
 
-    xcb_client_message_event_t activate{};
-    activate.response_type = XCB_CLIENT_MESSAGE;
-    activate.format = 32;
-    activate.window = client;
-    activate.type = atom(connection, "_NET_ACTIVE_WINDOW");
-    activate.data.data32[0] = 1; // asked for by an application
-    activate.data.data32[1] = launchTime(startupId);
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&activate));
+    if (windowManagerActivates(connection, root)) {
+        xcb_client_message_event_t activate{};
+        activate.response_type = XCB_CLIENT_MESSAGE;
+        activate.format = 32;
+        activate.window = client;
+        activate.type = atom(connection, "_NET_ACTIVE_WINDOW");
+        activate.data.data32[0] = 1; // asked for by an application
+        activate.data.data32[1] = launchTime(startupId);
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&activate));
+    } else {
+        window->requestActivate();
+    }
 
     // The message travels in pieces of 20 bytes, the first of its own type,
     // and ends with a NUL; a value with a quote or backslash escapes it.
@@ -102,22 +128,24 @@ void activateOnX11(QWindow* window, const QByteArray& startupId)
 }
 #endif
 
-void activateOnPlatform(QWindow* window, const QByteArray& token)
+void activateOnPlatform(QWindow* window, const LaunchToken& token)
 {
     const QString platform = QGuiApplication::platformName();
+    window->raise();
+#if QT_CONFIG(xcb)
+    if (platform == QLatin1String("xcb")) {
+        activateOnX11(window, token.startupId);
+        return;
+    }
+#endif
     // Qt's Wayland platform activates with the token in the environment, where
     // it must not stay for the programs that this one starts.
-    const bool wayland = platform.startsWith(QLatin1String("wayland")) && !token.isEmpty();
+    const bool wayland = platform.startsWith(QLatin1String("wayland")) && !token.activationToken.isEmpty();
     if (wayland)
-        qputenv("XDG_ACTIVATION_TOKEN", token);
-    window->raise();
+        qputenv("XDG_ACTIVATION_TOKEN", token.activationToken);
     window->requestActivate();
     if (wayland)
         qunsetenv("XDG_ACTIVATION_TOKEN");
-#if QT_CONFIG(xcb)
-    if (platform == QLatin1String("xcb"))
-        activateOnX11(window, token);
-#endif
 }
 
 void askForAttention(QWindow* window)
@@ -130,19 +158,19 @@ void askForAttention(QWindow* window)
 
 } // namespace
 
-QByteArray launchToken()
+bool isValidToken(const QByteArray& token)
 {
-    const QByteArray wayland = qgetenv("XDG_ACTIVATION_TOKEN");
-    return wayland.isEmpty() ? qgetenv("DESKTOP_STARTUP_ID") : wayland;
+    return !token.isEmpty() && token.size() <= maxTokenBytes
+        && std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; });
 }
 
-void forgetLaunchToken()
+LaunchToken launchToken()
 {
-    qunsetenv("XDG_ACTIVATION_TOKEN");
-    qunsetenv("DESKTOP_STARTUP_ID");
+    const auto valid = [](const QByteArray& token) { return isValidToken(token) ? token : QByteArray(); };
+    return {valid(qgetenv("DESKTOP_STARTUP_ID")), valid(qgetenv("XDG_ACTIVATION_TOKEN"))};
 }
 
-void bringForward(QWindow* window, const QByteArray& token)
+void bringForward(QWindow* window, const LaunchToken& token)
 {
     if (!window)
         return;

@@ -3,13 +3,14 @@
 #include "app/orbivox.h"
 #include "mainwindow/MainWindow.h"
 #include "orbivox_config.h"
+#include "platform/ApplicationBus.h"
+#include "platform/SystemServices.h"
+#include "platform/WindowActivation.h"
+#include "toolkit/Guard.h"
 #include "toolkit/IdleWork.h"
 #include "toolkit/Runtime.h"
-#include "toolkit/SingleInstance.h"
-#include "platform/SystemServices.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/Window.h"
-#include "platform/WindowActivation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,7 +98,7 @@ orbivox* createApplication()
     return app;
 }
 
-void answerReopenRequest(const QByteArray& token)
+void answerReopenRequest(const platform::activation::LaunchToken& token)
 {
     if (!App())
         return;
@@ -112,19 +113,39 @@ int runOrbivox(int argc, char** argv)
 {
     // Read before the application object exists, which takes the X11 startup
     // id out of the environment.
-    const QByteArray launchToken = platform::activation::launchToken();
+    const platform::activation::LaunchToken launchToken = platform::activation::launchToken();
     tk::Runtime runtime(argc, argv, QStringLiteral("Orbivox"), QStringLiteral(ORBIVOX_VERSION));
-    // A second launch asks the running program to reopen, passing its token
-    // on, and ends before it creates anything of its own.
-    tk::SingleInstance single(QStringLiteral("orbivox"));
-    if (!single.becomeRunningInstance()) {
-        platform::activation::forgetLaunchToken();
-        if (!single.askRunningInstanceToReopen(launchToken))
-            std::fputs("Orbivox: the running Orbivox did not answer.\n", stderr);
+    // One running program per session: a later launch asks the running one to
+    // reopen, passing its token on, and ends before it creates anything of its
+    // own, so it never runs an open or close step.
+    QString noBus;
+    platform::ApplicationBus bus(QStringLiteral("com.tamsora.orbivox"), platform::sessionBus(&noBus));
+    switch (bus.claim(launchToken)) {
+    case platform::ApplicationBus::Claim::HandedOver:
         return 0;
+    case platform::ApplicationBus::Claim::NoAnswer:
+        std::fprintf(stderr, "Orbivox: the running Orbivox did not answer (%s).\n", qPrintable(bus.problem()));
+        return 1;
+    case platform::ApplicationBus::Claim::Alone:
+        std::fprintf(stderr, "Orbivox: running alone, without the session bus (%s).\n",
+                     qPrintable(noBus.isEmpty() ? bus.problem() : noBus));
+        break;
+    case platform::ApplicationBus::Claim::Running:
+        break;
     }
+    runtime.catchQuitSignals();
     setDesktopIdentity();
     std::unique_ptr<orbivox> app(createApplication());
-    single.onReopen = answerReopenRequest;
-    return runtime.exec(app.get());
+    bus.setActivateHandler([](const platform::activation::LaunchToken& token) {
+        // Asked to quit, the program ends once its event loop does.
+        if (App()->quitRequested())
+            return false;
+        tk::guarded([&] { answerReopenRequest(token); });
+        return true;
+    });
+    // The name stays this program's until its close step has saved: a launch
+    // meanwhile waits, and then reads what was saved.
+    const int status = runtime.exec(app.get(), [&bus] { bus.beginQuit(); });
+    bus.release();
+    return status;
 }

@@ -2,7 +2,8 @@
 // default main window, and the event loop.
 #pragma once
 
-class QByteArray;
+#include "platform/WindowActivation.h"
+
 class orbivox;
 
 // Creates and registers the application object, installs the menu bar, binds
@@ -19,8 +20,8 @@ void bindMenuHandlers();
 void setDesktopIdentity();
 
 // Answers a later launch's request: the reopen event, then the front window
-// brought forward with the launch's activation token (empty when it had none).
-void answerReopenRequest(const QByteArray& token);
+// brought forward with the launch's token (empty when it had none).
+void answerReopenRequest(const platform::activation::LaunchToken& token);
 
 // The whole life of the program.
 int runOrbivox(int argc, char** argv);

@@ -228,15 +228,16 @@ void TestCommands::secondLaunchBringsTheFrontWindowForward_data()
 void TestCommands::secondLaunchBringsTheFrontWindowForward()
 {
     QFETCH(bool, aboutBoxInFront);
-    QList<QPair<QWindow*, QByteArray>> activations;
-    platform::activation::setActivator([&](QWindow* window, const QByteArray& token) { activations.append({window, token}); });
+    QList<QPair<QWindow*, platform::activation::LaunchToken>> activations;
+    platform::activation::setActivator(
+        [&](QWindow* window, const platform::activation::LaunchToken& token) { activations.append({window, token}); });
     if (aboutBoxInFront) {
         choose("FileWeightConversions");
         choose("Appleaboutmenu");
         QVERIFY(tk::openWindowOf<AboutDialog>());
     }
     // The reopen event runs first: with no window, the main window opens.
-    answerReopenRequest("menu-5-host_TIME1234");
+    answerReopenRequest({"menu-5-host_TIME1234", {}});
     platform::activation::setActivator({});
     QVERIFY(tk::openWindowOf<MainWindow>());
     QVERIFY(tk::openWindowOf<MainWindow>()->isVisible());
@@ -244,7 +245,7 @@ void TestCommands::secondLaunchBringsTheFrontWindowForward()
                                      : static_cast<QWidget*>(tk::openWindowOf<MainWindow>());
     QCOMPARE(activations.size(), 1);
     QCOMPARE(activations.first().first, front->windowHandle());
-    QCOMPARE(activations.first().second, QByteArray("menu-5-host_TIME1234"));
+    QCOMPARE(activations.first().second.startupId, QByteArray("menu-5-host_TIME1234"));
 }
 
 void TestCommands::lastWindowClosedQuits()

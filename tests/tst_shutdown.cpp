@@ -1,7 +1,10 @@
-// The built program's shut-down where writing fails: under a file-size limit
-// the save fails with Error #7 instead of the program being killed, a quit
-// that a signal asked for reports that on standard error and ends instead of
-// waiting on a box, and a closed output or a stray SIGPIPE ends nothing.
+// The built program's shut-down by signal: under a file-size limit the save
+// fails with Error #7 instead of the program being killed, a quit that a
+// signal asked for reports that on standard error and ends instead of waiting
+// on a box, a closed output or a stray SIGPIPE ends nothing, a burst of quit
+// signals ends with status 0 after one save, and a SIGHUP or SIGINT that the
+// launcher left ignored (nohup) stays ignored. Each wait is bounded by a
+// deadline well beyond a normal quit: a hang is the failure.
 #include "orbivox_config.h"
 #include "support/ProgramProcess.h"
 
@@ -13,6 +16,9 @@
 #include <unistd.h>
 
 namespace {
+
+// How long a quit or a start may take before the test calls it a hang.
+constexpr int hangMs = 10000;
 
 // 58 bytes; the save after this launch, with a launch count of 10, is 59.
 const QByteArray startFile("prefLastUsedTab=3\rprefLaunchCount=9\rprefLastVersion=2.0.2\r");
@@ -58,6 +64,10 @@ private slots:
     void fileSizeLimitFailsTheSave();
     void sigpipeEndsNothing_data();
     void sigpipeEndsNothing();
+    void burstOfQuitSignalsEndsWithOneSave_data();
+    void burstOfQuitSignalsEndsWithOneSave();
+    void ignoredQuitSignalsStayIgnored_data();
+    void ignoredQuitSignalsStayIgnored();
 
 private:
     // Starts the program and waits until it handles the signal itself.
@@ -69,10 +79,10 @@ private:
 bool TestShutdown::startUntilItCatches(ProgramProcess& program, int signal)
 {
     program.start(QStringLiteral(ORBIVOX_PROGRAM));
-    if (!program.process().waitForStarted(5000))
+    if (!program.process().waitForStarted(hangMs))
         return false;
     QProcess& p = program.process();
-    const bool settled = QTest::qWaitFor([&] { return catchesSignal(p.processId(), signal) || p.state() == QProcess::NotRunning; }, 10000);
+    const bool settled = QTest::qWaitFor([&] { return catchesSignal(p.processId(), signal) || p.state() == QProcess::NotRunning; }, hangMs);
     return settled && p.state() == QProcess::Running;
 }
 
@@ -81,7 +91,7 @@ void TestShutdown::quitBy(ProgramProcess& program, int signal)
     QProcess& p = program.process();
     ::kill(pid_t(p.processId()), signal);
     // A box waiting for a person would keep it running.
-    QVERIFY(p.waitForFinished(20000));
+    QVERIFY(p.waitForFinished(hangMs));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
 }
@@ -154,6 +164,56 @@ void TestShutdown::sigpipeEndsNothing()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(program.readPreferences(), outputClosed ? startFile : savedFile);
+}
+
+void TestShutdown::burstOfQuitSignalsEndsWithOneSave_data()
+{
+    // A fixed number of signals, all sent at once.
+    QTest::addColumn<QList<int>>("burst");
+    QTest::newRow("TERM, INT, HUP") << QList<int>{SIGTERM, SIGINT, SIGHUP};
+    QList<int> many;
+    for (int i = 0; i < 20; ++i)
+        many << SIGHUP << SIGINT << SIGTERM;
+    QTest::newRow("60 of them") << many;
+}
+
+void TestShutdown::burstOfQuitSignalsEndsWithOneSave()
+{
+    QFETCH(QList<int>, burst);
+    ProgramProcess program;
+    QVERIFY(program.writePreferences(startFile));
+    QVERIFY(startUntilItCatches(program, SIGTERM));
+    QProcess& p = program.process();
+    for (const int signal : burst)
+        ::kill(pid_t(p.processId()), signal);
+    QVERIFY(p.waitForFinished(hangMs));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    // One close step: the launch counted once.
+    QCOMPARE(program.readPreferences(), savedFile);
+}
+
+void TestShutdown::ignoredQuitSignalsStayIgnored_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGHUP, under nohup") << SIGHUP;
+    QTest::newRow("SIGINT, a background job of a shell") << SIGINT;
+}
+
+void TestShutdown::ignoredQuitSignalsStayIgnored()
+{
+    QFETCH(int, signal);
+    ProgramProcess program;
+    QVERIFY(program.writePreferences(startFile));
+    program.setChildSetup([signal] { std::signal(signal, SIG_IGN); });
+    QVERIFY(startUntilItCatches(program, SIGTERM));
+    QProcess& p = program.process();
+    // Still ignored, not caught: the system drops it before the program sees it.
+    QVERIFY(!catchesSignal(p.processId(), signal));
+    QVERIFY(ignoresSignal(p.processId(), signal));
+    ::kill(pid_t(p.processId()), signal);
+    quitBy(program, SIGTERM);
+    QCOMPARE(program.readPreferences(), savedFile);
 }
 
 QTEST_GUILESS_MAIN(TestShutdown)

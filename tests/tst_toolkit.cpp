@@ -1,13 +1,11 @@
 // The toolkit's core: the window registry and its front-to-back order, open
 // steps deferred until the application has opened, design values, handlers
-// whose exceptions are caught, quitting when the last window closes, and the
-// single-instance channel, and bringing a window forward for another launch.
-#include "support/UnixClient.h"
+// whose exceptions are caught, quitting when the last window closes, and
+// bringing a window forward for another launch.
 #include "toolkit/Application.h"
 #include "toolkit/Guard.h"
 #include "toolkit/MenuBar.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/SingleInstance.h"
 #include "toolkit/TabPanel.h"
 #include "toolkit/Window.h"
 #include "platform/WindowActivation.h"
@@ -18,7 +16,6 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <stdexcept>
 
@@ -134,9 +131,6 @@ private slots:
     void closingOneWindowAndOpeningAnotherKeepsRunning();
     void showRestoresAMinimisedWindow();
     void closeStepRunsOnce();
-    void singleInstanceChannel();
-    void singleInstanceIgnoresOtherRequests();
-    void singleInstanceRunsAloneWithoutAUsableFolder();
     void bringForwardActivatesWithTheToken();
     void refusedActivationAsksForAttention();
 
@@ -540,76 +534,27 @@ void TestToolkit::closeStepRunsOnce()
     QCOMPARE(g_events, QStringList{QStringLiteral("app close")});
 }
 
-void TestToolkit::singleInstanceChannel()
-{
-    QTemporaryDir dir;
-    tk::SingleInstance first(QStringLiteral("probe"), dir.path());
-    int reopened = 0;
-    first.onReopen = [&](const QByteArray&) { ++reopened; };
-    QVERIFY(first.becomeRunningInstance());
-    QVERIFY((QFile::permissions(first.socketPath()) & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup)) == 0);
-
-    tk::SingleInstance second(QStringLiteral("probe"), dir.path());
-    QVERIFY(!second.becomeRunningInstance());
-    QVERIFY(second.askRunningInstanceToReopen());
-    QTRY_COMPARE(reopened, 1);
-}
-
-void TestToolkit::singleInstanceIgnoresOtherRequests()
-{
-    QTemporaryDir dir;
-    tk::SingleInstance running(QStringLiteral("probe"), dir.path());
-    int reopened = 0;
-    running.onReopen = [&](const QByteArray&) { ++reopened; };
-    QVERIFY(running.becomeRunningInstance());
-    for (const QByteArray& junk : {QByteArray("quit\n"), QByteArray("rapp rapp rapp rapp\n"), QByteArray("rappel\n"),
-                                   QByteArray(4096, 'x')}) {
-        UnixClient s(running.socketPath());
-        QVERIFY(s.isConnected());
-        QVERIFY(s.send(junk));
-        // The running instance is done with it once it closes the connection.
-        QTRY_VERIFY(s.peerClosed());
-    }
-    QCOMPARE(reopened, 0);
-    // A well-formed request after the junk is still served, once.
-    UnixClient s(running.socketPath());
-    QVERIFY(s.isConnected());
-    QVERIFY(s.send(tk::SingleInstance::reopenRequest()));
-    QTRY_VERIFY(s.peerClosed());
-    QCOMPARE(reopened, 1);
-}
-
-void TestToolkit::singleInstanceRunsAloneWithoutAUsableFolder()
-{
-    // A runtime folder below a plain file can hold no lock: no other run can
-    // hold one either, so this launch must run rather than hand over to nobody.
-    QTemporaryDir dir;
-    QFile blocker(dir.filePath(QStringLiteral("plainfile")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    tk::SingleInstance alone(QStringLiteral("probe"), blocker.fileName() + QStringLiteral("/runtime"));
-    QVERIFY(alone.becomeRunningInstance());
-}
-
 void TestToolkit::bringForwardActivatesWithTheToken()
 {
-    QList<QPair<QWindow*, QByteArray>> activations;
-    platform::activation::setActivator([&](QWindow* window, const QByteArray& token) { activations.append({window, token}); });
+    QList<QPair<QWindow*, platform::activation::LaunchToken>> activations;
+    platform::activation::setActivator(
+        [&](QWindow* window, const platform::activation::LaunchToken& token) { activations.append({window, token}); });
     QWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    platform::activation::bringForward(window.windowHandle(), "menu-3-host_TIME77");
+    const platform::activation::LaunchToken token{"menu-3-host_TIME77", "wl-token-3"};
+    platform::activation::bringForward(window.windowHandle(), token);
     platform::activation::setActivator({});
     QCOMPARE(activations.size(), 1);
     QCOMPARE(activations.first().first, window.windowHandle());
-    QCOMPARE(activations.first().second, QByteArray("menu-3-host_TIME77"));
+    QVERIFY(activations.first().second == token);
 }
 
 void TestToolkit::refusedActivationAsksForAttention()
 {
     // A window manager that keeps another window active.
     QList<QWindow*> attention;
-    platform::activation::setActivator([](QWindow*, const QByteArray&) {});
+    platform::activation::setActivator([](QWindow*, const platform::activation::LaunchToken&) {});
     platform::activation::setAttentionResponder([&](QWindow* w) { attention.append(w); });
     QWidget covered;
     covered.show();
@@ -618,7 +563,7 @@ void TestToolkit::refusedActivationAsksForAttention()
     QVERIFY(QTest::qWaitForWindowExposed(&other));
     other.activateWindow();
     QTRY_VERIFY(other.isActiveWindow());
-    platform::activation::bringForward(covered.windowHandle(), "menu-3-host_TIME77");
+    platform::activation::bringForward(covered.windowHandle(), {"menu-3-host_TIME77", {}});
     QTRY_VERIFY_WITH_TIMEOUT(!attention.isEmpty(), platform::activation::activationWaitMs + 10000);
     platform::activation::setActivator({});
     platform::activation::setAttentionResponder({});

@@ -1,6 +1,7 @@
 // The built program as a child process with folders of its own: a private
-// preferences folder and runtime folder, the offscreen platform, and a wait
-// until it handles a signal itself.
+// preferences folder and runtime folder, no session bus (so it runs alone and
+// never meets the desktop's bus), the offscreen platform, and a wait until it
+// handles a signal itself.
 #pragma once
 
 #include <QDir>
@@ -11,16 +12,28 @@
 #include <functional>
 #include <memory>
 
-// Whether a process has a handler of its own for a signal.
-inline bool catchesSignal(qint64 pid, int signal)
+// Whether a process's signal mask of the given kind ("SigCgt", "SigIgn") holds a signal.
+inline bool signalMaskHas(qint64 pid, const QByteArray& kind, int signal)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return false;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+        if (line.startsWith(kind + ':'))
+            return (line.mid(kind.size() + 1).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
     return false;
+}
+
+// Whether a process has a handler of its own for a signal.
+inline bool catchesSignal(qint64 pid, int signal)
+{
+    return signalMaskHas(pid, "SigCgt", signal);
+}
+
+// Whether a process ignores a signal.
+inline bool ignoresSignal(qint64 pid, int signal)
+{
+    return signalMaskHas(pid, "SigIgn", signal);
 }
 
 class ProgramProcess {
@@ -32,6 +45,7 @@ public:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir_.path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         process_.setProcessEnvironment(env);
     }
     ~ProgramProcess()

@@ -1,2 +1,0 @@
-orbivox_add_test(tst_single_instance SOURCES tst_single_instance.cpp LIBS orbivox_toolkit)
-orbivox_add_test(tst_window_activation XVFB SOURCES tst_window_activation.cpp LIBS orbivox_toolkit ${ORBIVOX_XCB_LIBRARY})
