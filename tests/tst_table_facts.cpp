@@ -36,8 +36,8 @@ struct Fact {
 
 constexpr std::optional<double> none = std::nullopt;
 
-// The expected answers, written down by hand from the program's
-// specification, never computed by the code under test.
+// The expected answers, written down by hand from the program's design
+// tables, never computed by the code under test.
 const Fact facts[] = {
     // Surface gravity as a multiple of the Earth's, the 32 worlds of the weight page.
     {Table::Gravity, "Mercury", 0.38},
