@@ -10,6 +10,7 @@
 #include "toolkit/TextField.h"
 
 #include <QAbstractItemView>
+#include <QRawFont>
 #include <QScopeGuard>
 #include <algorithm>
 #include <QScreen>
@@ -74,6 +75,8 @@ private slots:
     void textFieldFollowsTheApplicationsStyle();
     void designFontsIgnoreTheDesktopFont_data();
     void designFontsIgnoreTheDesktopFont();
+    void designTextSharesTheDesktopFontsEngine_data();
+    void designTextSharesTheDesktopFontsEngine();
     void lockEdgesKeepsMargins_data();
     void lockEdgesKeepsMargins();
 
@@ -585,6 +588,18 @@ void TestControls::textAreaKeepsItsText()
 namespace {
 
 // The size in pixels that a font is drawn at on the screen.
+// A line of text as a font draws it.
+QImage sample(const QFont& font)
+{
+    QImage image(240, 24, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(2, 17, QStringLiteral("Weight on Mars: 37.9 kg, Ceres"));
+    return image;
+}
+
 double drawnPixels(const QFont& font)
 {
     if (font.pixelSize() > 0)
@@ -605,6 +620,12 @@ void TestControls::designFontsIgnoreTheDesktopFont_data()
         f.setPixelSize(13);
         return f;
     }();
+    QTest::newRow("fixed pitch, typewriter hint") << [] {
+        QFont f(QStringLiteral("DejaVu Sans Mono"), 10);
+        f.setFixedPitch(true);
+        f.setStyleHint(QFont::TypeWriter);
+        return f;
+    }();
 }
 
 // "System" is 12 px and "SmallSystem" 9 1/3 px, the sizes of the window
@@ -612,6 +633,8 @@ void TestControls::designFontsIgnoreTheDesktopFont_data()
 void TestControls::designFontsIgnoreTheDesktopFont()
 {
     QFETCH(QFont, desktopFont);
+    const QImage system = sample(tk::systemFont());
+    const QImage small = sample(tk::smallSystemFont());
     const QFont before = QApplication::font();
     QApplication::setFont(desktopFont);
     const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
@@ -629,15 +652,55 @@ void TestControls::designFontsIgnoreTheDesktopFont()
     QCOMPARE(tk::namedFont(QStringLiteral("System"), 12).pixelSize(), 12);
     QCOMPARE(tk::namedFont(QStringLiteral("SmallSystem"), 11).pixelSize(), 11);
 
-    // Every control draws in the design's font.
+    // Every control draws in the design's font, as it draws under the platform's own font.
     tk::Label label;
     tk::PopupMenu popup;
     tk::PushButton button;
     tk::TextArea area;
     for (const QWidget* control : std::initializer_list<const QWidget*>{&label, &popup, &button, &area})
-        QCOMPARE(control->font(), tk::systemFont());
+        QCOMPARE(sample(control->font()), system);
     label.setFontName(QStringLiteral("SmallSystem"));
-    QCOMPARE(label.font(), tk::smallSystemFont());
+    QCOMPARE(sample(label.font()), small);
+}
+
+void TestControls::designTextSharesTheDesktopFontsEngine_data()
+{
+    QTest::addColumn<QFont>("desktopFont");
+    QTest::addColumn<bool>("shared");
+    const auto pixels = [](const QString& family, int size, QFont::Weight weight = QFont::Normal) {
+        QFont f(family);
+        f.setPixelSize(size);
+        f.setWeight(weight);
+        return f;
+    };
+    // 9 points are 12 pixels on the 96 dpi test screen, and "Sans Serif" is the design's face here.
+    QTest::newRow("the platform's Sans Serif 9 pt") << QFont(QStringLiteral("Sans Serif"), 9) << true;
+    QTest::newRow("the design's face at 12 px") << pixels(QStringLiteral("DejaVu Sans"), 12) << true;
+    QTest::newRow("another size") << pixels(QStringLiteral("DejaVu Sans"), 13) << false;
+    QTest::newRow("bold") << pixels(QStringLiteral("DejaVu Sans"), 12, QFont::Bold) << false;
+    QTest::newRow("another face") << pixels(QStringLiteral("DejaVu Serif"), 12) << false;
+}
+
+// The menus draw in the desktop's font and the windows in the design's 12 px
+// text. When the two are the same face at the same size they draw with one
+// font engine: a second engine would cost start-up another fontconfig match
+// and every glyph rendered again.
+void TestControls::designTextSharesTheDesktopFontsEngine()
+{
+    QFETCH(QFont, desktopFont);
+    QFETCH(bool, shared);
+    QVERIFY(QGuiApplication::primaryScreen());
+    QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96.0);
+    const QFont before = QApplication::font();
+    QApplication::setFont(desktopFont);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+
+    const QRawFont menus = QRawFont::fromFont(QApplication::font());
+    const QRawFont design = QRawFont::fromFont(tk::systemFont());
+    QVERIFY(menus.isValid() && design.isValid());
+    QCOMPARE(design.familyName(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(design.pixelSize(), 12.0);
+    QCOMPARE(menus == design, shared);
 }
 
 void TestControls::lockEdgesKeepsMargins_data()

@@ -89,17 +89,19 @@ constexpr int systemPixels = 12;
 // Two points under the 9-point "System" of the design's 96 dpi screen.
 constexpr double smallSystemPointsAt96Dpi = 7.0;
 
-// Every attribute set, so that nothing is taken from the desktop's font.
+// Every attribute that changes what is drawn is set, so that nothing is taken
+// from the desktop's font. The style hint and the pitch are left alone: with
+// the face named they change nothing drawn, and asking for them would give the
+// 12 px text a font engine of its own even where the menus' font is the same
+// face at the same size.
 QFont designFont()
 {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
     font.setUnderline(false);
     font.setOverline(false);
     font.setStrikeOut(false);
-    font.setFixedPitch(false);
     font.setKerning(true);
     font.setStretch(QFont::AnyStretch);
     font.setCapitalization(QFont::MixedCase);
