@@ -413,6 +413,7 @@ void MainWindow::CreateControls()
 {
     auto* tabs = new tk::TabPanel(content());
     tabs->setObjectName(QStringLiteral("MainTabs"));
+    remember(tabs);
     tabs->setGeometry(mainTabsRect);
     for (const QString& caption : text(mainTabsCaptions).split(QLatin1Char('\r')))
         tabs->appendPage(caption);
@@ -423,6 +424,7 @@ void MainWindow::CreateControls()
     for (const ControlDesign& d : controlDesigns) {
         QWidget* control = makeControl(d, tabs->widget(d.page));
         control->setObjectName(text(d.name));
+        remember(control);
         QRect rect = d.rect;
         if (d.kind == Kind::WorldIcon) {
             const GridPlace place = gridPlace(control->objectName());

@@ -12,8 +12,10 @@ namespace {
 // beyond the list's end gives an empty row.
 void fillRows(tk::PopupMenu* menu, const QStringList& list, qsizetype first, qsizetype last)
 {
+    QStringList rows;
     for (qsizetype i = first; i <= last; ++i)
-        menu->AddRow(list.value(i));
+        rows.append(list.value(i));
+    menu->AddRows(rows);
 }
 
 } // namespace

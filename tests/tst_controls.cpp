@@ -180,6 +180,22 @@ void TestControls::popupAddingChoosesNothing()
     QCOMPARE(menu.ListCount(), 0);
     QCOMPARE(menu.ListIndex(), -1);
     QCOMPARE(changes, 1);
+
+    // Rows added in one step are added as one by one: after the rows there,
+    // in order, an empty one included, choosing nothing.
+    menu.AddRow(QStringLiteral("meters"));
+    menu.AddRows({QStringLiteral("feet"), QString(), QStringLiteral("-")});
+    QCOMPARE(menu.ListCount(), 4);
+    QCOMPARE(menu.List(1), QStringLiteral("feet"));
+    QCOMPARE(menu.List(2), QString());
+    QCOMPARE(menu.List(3), QStringLiteral("-"));
+    QCOMPARE(menu.ListIndex(), -1);
+    menu.setListIndex(3);
+    menu.AddRows({QStringLiteral("yards")});
+    QCOMPARE(menu.Text(), QStringLiteral("-"));
+    menu.AddRows({});
+    QCOMPARE(menu.ListCount(), 5);
+    QCOMPARE(changes, 2);
 }
 
 void TestControls::popupChangeFollowsTheChosenRow()

@@ -209,6 +209,14 @@ void PopupMenu::AddRow(const QString& text)
     setCurrentIndex(chosen); // a first row would otherwise become the chosen one
 }
 
+void PopupMenu::AddRows(const QStringList& texts)
+{
+    const QSignalBlocker block(this);
+    const int chosen = currentIndex();
+    addItems(texts);
+    setCurrentIndex(chosen);
+}
+
 void PopupMenu::AddSeparator()
 {
     const QSignalBlocker block(this);
@@ -227,9 +235,7 @@ void PopupMenu::setInitialRows(const QString& rowsSeparatedByCR)
 {
     if (rowsSeparatedByCR.isEmpty())
         return;
-    const QStringList rows = displayed(rowsSeparatedByCR).split(QLatin1Char('\n'));
-    for (const QString& row : rows)
-        AddRow(row);
+    AddRows(displayed(rowsSeparatedByCR).split(QLatin1Char('\n')));
 }
 
 QString PopupMenu::List(int row) const

@@ -62,6 +62,8 @@ public:
     explicit PopupMenu(QWidget* parent = nullptr);
     // Adding rows chooses nothing and raises no Change; the chosen row stays -1.
     void AddRow(const QString& text);
+    // Adds rows at the end in one step, as AddRow would one by one.
+    void AddRows(const QStringList& texts);
     void AddSeparator();
     void DeleteAllRows();
     // Adds the rows of a text whose rows are separated by carriage returns,

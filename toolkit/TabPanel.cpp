@@ -48,8 +48,13 @@ void TabPanel::place(QWidget* control, int page, const QRect& rect)
         placed_.append(entry);
     }
     // Only the new control needs placing; the others keep their places.
-    if (QWidget* windowArea = parentWidget())
-        setGeometryOf(entry, pageWidget->mapTo(windowArea, QPoint(0, 0)));
+    if (QWidget* windowArea = parentWidget()) {
+        const QPoint origin = pageWidget->mapTo(windowArea, QPoint(0, 0));
+        setGeometryOf(entry, origin);
+        laidAt_.resize(count());
+        if (laidAt_.at(page) != origin)
+            laidAt_[page].reset();
+    }
     control->show();
 }
 
@@ -84,15 +89,20 @@ void TabPanel::relayout(int onlyPage)
     QWidget* windowArea = parentWidget();
     if (!windowArea)
         return;
-    // Each page's origin in window coordinates, found once per page.
-    QList<QPoint> origins(count());
-    for (int page = 0; page < count(); ++page)
-        if (onlyPage < 0 || page == onlyPage)
-            origins[page] = widget(page)->mapTo(windowArea, QPoint(0, 0));
-    for (const Placed& p : placed_) {
-        if (!p.control || p.page >= count() || (onlyPage >= 0 && p.page != onlyPage))
+    // Each page's origin in window coordinates, found once per page; a page
+    // whose controls were set at that origin already is left alone.
+    laidAt_.resize(count());
+    QList<bool> moved(count(), false);
+    for (int page = 0; page < count(); ++page) {
+        if (onlyPage >= 0 && page != onlyPage)
             continue;
-        setGeometryOf(p, origins.at(p.page));
+        const QPoint origin = widget(page)->mapTo(windowArea, QPoint(0, 0));
+        moved[page] = laidAt_.at(page) != origin;
+        laidAt_[page] = origin;
+    }
+    for (const Placed& p : placed_) {
+        if (p.control && p.page < count() && moved.at(p.page))
+            setGeometryOf(p, *laidAt_.at(p.page));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QTabWidget>
 #include <functional>
+#include <optional>
 
 namespace tk {
 
@@ -45,13 +46,17 @@ private:
         int page = 0;
         QRect rect;
     };
-    // Sets the geometry of the controls on one page, or on every page (-1).
+    // Sets the geometry of the controls on one page, or on every page (-1),
+    // where the page's origin in the window has changed since they were set.
     void relayout(int onlyPage = -1);
     void setGeometryOf(const Placed& p, QPoint pageOrigin);
     const Placed* find(const QWidget* control) const;
     QList<Placed> placed_;
     // Where each control's entry lies in placed_.
     QHash<const QWidget*, qsizetype> index_;
+    // Each page's origin in the window when its controls were last set, none
+    // when they were set at different origins.
+    QList<std::optional<QPoint>> laidAt_;
     bool changeConnected_ = false;
 };
 

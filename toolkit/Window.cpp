@@ -175,6 +175,12 @@ QObject* Window::knownControl(const QString& name) const
     return known;
 }
 
+void Window::remember(QObject* control) const
+{
+    if (control && !control->objectName().isEmpty())
+        knownControls_.insert(control->objectName(), control);
+}
+
 void Window::runOpenStep()
 {
     if (openStepDone_)

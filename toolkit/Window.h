@@ -101,6 +101,9 @@ public:
     void runOpenStep();
 
 protected:
+    // Remembers a control this window has just made and named, so that asking
+    // for it by that name never needs a search.
+    void remember(QObject* control) const;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
