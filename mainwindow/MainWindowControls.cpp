@@ -421,7 +421,7 @@ void MainWindow::CreateControls()
     tabs->connectChange();
     connectEvents(this, tabs);
 
-    for (const ControlDesign& d : controlDesigns) {
+    const auto make = [this, tabs](const ControlDesign& d) {
         QWidget* control = makeControl(d, tabs->widget(d.page));
         control->setObjectName(text(d.name));
         remember(control);
@@ -434,7 +434,21 @@ void MainWindow::CreateControls()
         }
         tabs->place(control, d.page, rect);
         connectEvents(this, control);
-    }
+        return control;
+    };
+    for (const ControlDesign& d : controlDesigns)
+        if (d.page != Size)
+            make(d);
+    // The size page's icons, boxes and texts are made when the page or one of
+    // them is first asked for, or in idle time after the first frame: a window
+    // that opens on another page does not make them before it is on the screen.
+    makeLater([make] {
+        QList<QWidget*> made;
+        for (const ControlDesign& d : controlDesigns)
+            if (d.page == Size)
+                made.append(make(d));
+        return made;
+    });
 
     for (const FieldLabel& f : fieldLabels) {
         auto* label = control<tk::Label>(text(f.label));

@@ -35,7 +35,8 @@ void MainWindow::showPicture(tk::PictureWell* well, const QString& pictureName)
 void MainWindow::prepareAhead()
 {
     auto* steps = new tk::IdleSteps(this);
-    // The size page: its icons and the Earth in its three boxes.
+    // The size page: its controls, its icons and the Earth in its three boxes.
+    steps->add([this] { makeLaterControls(); });
     steps->add([] { worldIcons(); });
     steps->add([] { EarthGlobe(); });
     // The size page drawn once off the screen while another page is on show,

@@ -78,6 +78,8 @@ private slots:
     void mouseDownStartsOneDragAndWantsNoMouseUp();
 
     void reopenedWindowStartsAfresh();
+    void sizePageIsMadeWhenFirstNeeded_data();
+    void sizePageIsMadeWhenFirstNeeded();
     void windowDesign();
 
 private:
@@ -262,7 +264,9 @@ void TestMainWindowControls::controls()
     MainWindow* w = openWindow(0);
     QVERIFY(QTest::qWaitForWindowExposed(w));
 
-    // The window holds exactly the controls of the table, no more and no fewer.
+    // The window holds exactly the controls of the table, no more and no
+    // fewer, once the size page's, left for later, are made.
+    w->makeLaterControls();
     QCOMPARE(controlNames(w).size(), 89);
     QVERIFY(controlNames(w).contains(name));
 
@@ -745,7 +749,59 @@ void TestMainWindowControls::reopenedWindowStartsAfresh()
     QCOMPARE(w->PopupDestination()->ListCount(), 17);
     QCOMPARE(w->MainTabs()->Value(), 3);
     QCOMPARE(w->MainTabs()->geometry(), QRect(-7, 6, 590, 457));
+    w->makeLaterControls();
     QCOMPARE(controlNames(w).size(), 89);
+}
+
+void TestMainWindowControls::sizePageIsMadeWhenFirstNeeded_data()
+{
+    QTest::addColumn<int>("storedPage");
+    QTest::addColumn<QString>("need");
+    QTest::newRow("idle time after the first frame") << 0 << QStringLiteral("idle");
+    QTest::newRow("one of its controls asked for") << 3 << QStringLiteral("control");
+    QTest::newRow("the page shown") << 2 << QStringLiteral("page");
+    QTest::newRow("the window opening on it") << 1 << QString();
+}
+
+// The size page's 39 controls are left out of a window that opens on another
+// page until the first frame is on the screen, or until the page or one of
+// them is asked for; then they are as if they had been made with the others.
+void TestMainWindowControls::sizePageIsMadeWhenFirstNeeded()
+{
+    QFETCH(int, storedPage);
+    QFETCH(QString, need);
+    MainWindow* w = openWindow(storedPage);
+    if (storedPage == 1) {
+        QVERIFY(!w->controlsLeftForLater());
+    } else {
+        QCOMPARE(controlNames(w).size(), 89 - 39);
+        QVERIFY(w->controlsLeftForLater());
+        QVERIFY(!w->content()->findChild<dragPlanetCanvas*>());
+        QVERIFY(!w->content()->findChild<compareCanvas*>());
+        if (need == QLatin1String("idle")) {
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QTRY_VERIFY(!w->controlsLeftForLater());
+        } else if (need == QLatin1String("control")) {
+            QVERIFY(w->control<compareCanvas>(QStringLiteral("dropCanvas2")));
+        } else {
+            w->MainTabs()->setValue(1);
+        }
+    }
+    QVERIFY(!w->controlsLeftForLater());
+    QCOMPARE(controlNames(w).size(), 89);
+
+    compareCanvas* box = w->dropCanvas2();
+    QVERIFY(box->acceptDrops()); // its open event ran
+    QCOMPARE(box->parentWidget(), w->MainTabs()->widget(1));
+    QCOMPARE(QRect(box->mapTo(w->content(), QPoint(0, 0)), box->size()), QRect(213, 220, 150, 150));
+    QCOMPARE(box->palette(), w->EditField1()->palette()); // the design's colours
+    QCOMPARE(w->description3()->palette(), w->EditField1()->palette());
+    QCOMPARE(w->EarthCanvas()->toolTip(), QStringLiteral("Earth"));
+    QCOMPARE(w->EarthCanvas()->accessibleName(), QStringLiteral("Earth"));
+
+    // On show, the page has its icons.
+    w->MainTabs()->setValue(1);
+    QVERIFY(!w->EarthCanvas()->Backdrop().isNull());
 }
 
 // A fixed 575 x 430 document window with close and minimise buttons only,

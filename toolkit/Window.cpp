@@ -175,6 +175,30 @@ QObject* Window::knownControl(const QString& name) const
     return known;
 }
 
+void Window::makeLater(std::function<QList<QWidget*>()> make)
+{
+    makeLater_ = std::move(make);
+}
+
+void Window::makeLaterControls() const
+{
+    if (!makeLater_)
+        return;
+    const std::function<QList<QWidget*>()> make = std::move(makeLater_);
+    makeLater_ = nullptr;
+    const QList<QWidget*> made = make();
+    const QPalette palette = designPalette(design_.colours);
+    for (QWidget* control : made)
+        applyPalette(control, palette);
+    for (QWidget* control : made) {
+        QList<QWidget*> inside = control->findChildren<QWidget*>();
+        inside.prepend(control);
+        for (QWidget* w : inside)
+            if (auto* c = dynamic_cast<ControlEvents*>(w))
+                guarded([c] { c->Event_Open(); });
+    }
+}
+
 void Window::remember(QObject* control) const
 {
     if (control && !control->objectName().isEmpty())

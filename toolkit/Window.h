@@ -13,6 +13,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QScreen;
 
 namespace tk {
@@ -87,6 +89,7 @@ public:
     // A control of this window by name. The page handlers ask for their
     // controls on every keystroke, so each is searched for once and then
     // remembered for as long as it lives in this window under that name.
+    // Controls left to be made later are made first when the name is not found.
     template <class T>
     T* control(const QString& name) const
     {
@@ -95,12 +98,26 @@ public:
         T* found = findChild<T*>(name);
         if (found)
             knownControls_.insert(name, found);
+        else if (makeLater_) {
+            makeLaterControls();
+            return control<T>(name);
+        }
         return found;
     }
+
+    // Makes the controls left to be made later, if they are not made yet.
+    void makeLaterControls() const;
+    bool controlsLeftForLater() const { return bool(makeLater_); }
 
     void runOpenStep();
 
 protected:
+    // Leaves controls that are not on show when the window first appears to be
+    // made later: make runs once, when makeLaterControls is called or a control
+    // is asked for by a name not found, and returns the controls it made. They
+    // then get the design's colours and their open events, as the window's
+    // first controls did.
+    void makeLater(std::function<QList<QWidget*>()> make);
     // Remembers a control this window has just made and named, so that asking
     // for it by that name never needs a search.
     void remember(QObject* control) const;
@@ -120,6 +137,7 @@ private:
     MouseUpGate mouseGate_;
     QObject* knownControl(const QString& name) const;
     mutable QHash<QString, QPointer<QObject>> knownControls_;
+    mutable std::function<QList<QWidget*>()> makeLater_;
 };
 
 // The registry of open windows.
