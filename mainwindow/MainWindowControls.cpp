@@ -289,8 +289,9 @@ void connectEvent(MainWindow* window, QWidget* control, const Wire& wire)
 
 void connectEvents(MainWindow* window, QWidget* control)
 {
+    const QString name = control->objectName();
     for (const Wire& wire : wiring)
-        if (control->objectName() == QLatin1String(wire.control))
+        if (name == QLatin1String(wire.control))
             connectEvent(window, control, wire);
 }
 
