@@ -203,10 +203,7 @@ PopupMenu::PopupMenu(QWidget* parent)
 
 void PopupMenu::AddRow(const QString& text)
 {
-    const QSignalBlocker block(this);
-    const int chosen = currentIndex();
-    addItem(text);
-    setCurrentIndex(chosen); // a first row would otherwise become the chosen one
+    AddRows({text});
 }
 
 void PopupMenu::AddRows(const QStringList& texts)
@@ -214,7 +211,7 @@ void PopupMenu::AddRows(const QStringList& texts)
     const QSignalBlocker block(this);
     const int chosen = currentIndex();
     addItems(texts);
-    setCurrentIndex(chosen);
+    setCurrentIndex(chosen); // a first row would otherwise become the chosen one
 }
 
 void PopupMenu::AddSeparator()

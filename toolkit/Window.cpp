@@ -150,10 +150,7 @@ void Window::construct()
     if (Application* app = Application::current(); app && app->menuBar())
         app->menuBar()->addShortcutsTo(this);
     CreateControls();
-    applyPalette(content_, designPalette(design_.colours));
-    for (QWidget* child : content_->findChildren<QWidget*>())
-        if (auto* c = dynamic_cast<ControlEvents*>(child))
-            guarded([c] { c->Event_Open(); });
+    openControls(content_);
     place();
     Application* app = Application::current();
     const bool deferred = app && !app->opened();
@@ -186,17 +183,18 @@ void Window::makeLaterControls() const
         return;
     const std::function<QList<QWidget*>()> make = std::move(makeLater_);
     makeLater_ = nullptr;
-    const QList<QWidget*> made = make();
-    const QPalette palette = designPalette(design_.colours);
-    for (QWidget* control : made)
-        applyPalette(control, palette);
-    for (QWidget* control : made) {
-        QList<QWidget*> inside = control->findChildren<QWidget*>();
-        inside.prepend(control);
-        for (QWidget* w : inside)
-            if (auto* c = dynamic_cast<ControlEvents*>(w))
-                guarded([c] { c->Event_Open(); });
-    }
+    for (QWidget* control : make())
+        openControls(control);
+}
+
+void Window::openControls(QWidget* root) const
+{
+    applyPalette(root, designPalette(design_.colours));
+    QList<QWidget*> controls = root->findChildren<QWidget*>();
+    controls.prepend(root);
+    for (QWidget* w : controls)
+        if (auto* c = dynamic_cast<ControlEvents*>(w))
+            guarded([c] { c->Event_Open(); });
 }
 
 void Window::remember(QObject* control) const

@@ -126,6 +126,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Gives a control made by the window, and the controls inside it, the
+    // design's colours, then their open events.
+    void openControls(QWidget* root) const;
     void place();
     void settleLayout();
 
