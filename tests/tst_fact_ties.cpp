@@ -41,14 +41,6 @@ QList<int> choosableRows(const tk::PopupMenu* popup)
     return rows;
 }
 
-int rowOf(const tk::PopupMenu* popup, const QString& text)
-{
-    for (int row = 0; row < popup->ListCount(); ++row)
-        if (popup->List(row) == text)
-            return row;
-    return -1;
-}
-
 // A picture of the catalogue that ships and loads.
 bool pictureShips(QStringView name)
 {
@@ -110,6 +102,16 @@ QStringList smallMoons()
     return moons;
 }
 
+// The planets of the year pages whose data sheet calls them dwarf planets, in list order.
+QStringList dwarfPlanets()
+{
+    QStringList planets;
+    for (const conv::YearPlanet& planet : conv::yearPlanets())
+        if (planet.dataSheet.startsWith(planet.planet.toString() + QStringLiteral(": dwarf planet")))
+            planets.append(planet.planet.toString());
+    return planets;
+}
+
 } // namespace
 
 class TestFactTies : public QObject {
@@ -162,7 +164,7 @@ void TestFactTies::everyUnitConvertsByItsOwnFactor()
     // own factor. A row that the mapping does not know would leave the mass
     // of the row before it standing.
     w->EditField1()->setText(QStringLiteral("1"));
-    w->PlanetPopup()->setListIndex(rowOf(w->PlanetPopup(), QStringLiteral("Earth")));
+    w->PlanetPopup()->setListIndex(w->PlanetPopup()->findText(QStringLiteral("Earth")));
     const QList<int> rows = choosableRows(w->PopupMenu1());
     QCOMPARE(rows.size(), qsizetype(conv::weightUnits().size()));
     QCOMPARE(choosableRows(w->PopupMenu3()).size(), rows.size());
@@ -196,8 +198,8 @@ void TestFactTies::everyUnitMapsToItselfInAllThreeLanguages()
 void TestFactTies::everyWeightWorldHasFactorPictureAndDescription()
 {
     w->EditField1()->setText(QStringLiteral("1"));
-    w->PopupMenu1()->setListIndex(rowOf(w->PopupMenu1(), QStringLiteral("kilograms (kg)")));
-    w->PopupMenu3()->setListIndex(rowOf(w->PopupMenu3(), QStringLiteral("kilograms (kg)")));
+    w->PopupMenu1()->setListIndex(w->PopupMenu1()->findText(QStringLiteral("kilograms (kg)")));
+    w->PopupMenu3()->setListIndex(w->PopupMenu3()->findText(QStringLiteral("kilograms (kg)")));
     const QList<int> rows = choosableRows(w->PlanetPopup());
     QCOMPARE(rows.size(), qsizetype(conv::worlds().size()));
     for (int row : rows) {
@@ -254,7 +256,7 @@ void TestFactTies::everyDestinationHasDistanceAndPicture()
                  qPrintable(shown));
     }
     QVERIFY(conv::findDestination(u"Earth"));
-    QCOMPARE(rowOf(w->PopupDestination(), QStringLiteral("Earth")), -1);
+    QCOMPARE(w->PopupDestination()->findText(QStringLiteral("Earth")), -1);
 }
 
 void TestFactTies::everyTravellerHasSpeedAndDescription()
@@ -276,9 +278,6 @@ void TestFactTies::everyTravellerHasSpeedAndDescription()
 
 void TestFactTies::readMeCountsMatchTheTables_data()
 {
-    int dwarfPlanets = 0;
-    for (const conv::YearPlanet& planet : conv::yearPlanets())
-        dwarfPlanets += planet.dataSheet.startsWith(planet.planet.toString() + QStringLiteral(": dwarf planet"));
     fixture = std::make_unique<AppFixture>();
     fixture->app->loadArrays();
     int destinationRows = 0;
@@ -297,7 +296,7 @@ void TestFactTies::readMeCountsMatchTheTables_data()
     QTest::addColumn<QString>("pattern"); // its first group is the count
     QTest::addColumn<int>("count");
     QTest::newRow("units") << R"(The (\w+) units are)" << int(conv::weightUnits().size());
-    QTest::newRow("dwarf planets") << R"(includes the (\w+) dwarf planets)" << dwarfPlanets;
+    QTest::newRow("dwarf planets") << R"(includes the (\w+) dwarf planets)" << int(dwarfPlanets().size());
     QTest::newRow("travellers") << R"(with (\w+) travellers)" << int(conv::travellers().size());
     QTest::newRow("destinations") << R"(travellers and (\w+) destinations)" << destinationRows;
     QTest::newRow("pages") << R"(main window with (\w+) pages)" << pages;
@@ -322,10 +321,6 @@ void TestFactTies::readMeListsMatchTheTables_data()
     QStringList units;
     for (const conv::WeightUnit& unit : conv::weightUnits())
         units.append(unit.name.toString().section(QStringLiteral(" ("), 0, 0));
-    QStringList dwarfPlanets;
-    for (const conv::YearPlanet& planet : conv::yearPlanets())
-        if (planet.dataSheet.startsWith(planet.planet.toString() + QStringLiteral(": dwarf planet")))
-            dwarfPlanets.append(planet.planet.toString());
     QStringList timeUnits;
     for (const conv::TimeUnit& unit : conv::timeUnits())
         timeUnits.append(unit.name.toString());
@@ -334,7 +329,7 @@ void TestFactTies::readMeListsMatchTheTables_data()
     QTest::addColumn<QStringList>("items");
     QTest::newRow("units") << R"(The \w+ units are ([^.]+)\.)" << units;
     QTest::newRow("dwarf planets") << R"(dwarf planets recognized today: (\w+), in the asteroid belt [^,]*, and (.+), far beyond)"
-                                   << dwarfPlanets;
+                                   << dwarfPlanets();
     QTest::newRow("time units") << R"(would take at the traveller's speed, in ([^.]+)\.)" << timeUnits;
     QTest::newRow("small moons") << R"(too good to leave out: (\w+), [^;]*; (\w+), [^;]*; and (\w+),)" << smallMoons();
 }
