@@ -603,7 +603,6 @@ void TestControls::textAreaKeepsItsText()
 
 namespace {
 
-// The size in pixels that a font is drawn at on the screen.
 // A line of text as a font draws it.
 QImage sample(const QFont& font)
 {
@@ -616,6 +615,7 @@ QImage sample(const QFont& font)
     return image;
 }
 
+// The size in pixels that a font is drawn at on the screen.
 double drawnPixels(const QFont& font)
 {
     if (font.pixelSize() > 0)

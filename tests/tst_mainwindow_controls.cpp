@@ -7,6 +7,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/selectEditField.h"
 #include "support/AppFixture.h"
+#include "support/IdleTurns.h"
 #include "support/PopupRows.h"
 #include "toolkit/Controls.h"
 #include "toolkit/MenuBar.h"
@@ -780,7 +781,7 @@ void TestMainWindowControls::sizePageIsMadeWhenFirstNeeded()
         QVERIFY(!w->content()->findChild<compareCanvas*>());
         if (need == QLatin1String("idle")) {
             QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTRY_VERIFY(!w->controlsLeftForLater());
+            QVERIFY(finishIdleWork());
         } else if (need == QLatin1String("control")) {
             QVERIFY(w->control<compareCanvas>(QStringLiteral("dropCanvas2")));
         } else {

@@ -150,7 +150,7 @@ void Window::construct()
     if (Application* app = Application::current(); app && app->menuBar())
         app->menuBar()->addShortcutsTo(this);
     CreateControls();
-    openControls(content_);
+    openControls(content_, designPalette(design_.colours));
     place();
     Application* app = Application::current();
     const bool deferred = app && !app->opened();
@@ -183,13 +183,14 @@ void Window::makeLaterControls() const
         return;
     const std::function<QList<QWidget*>()> make = std::move(makeLater_);
     makeLater_ = nullptr;
+    const QPalette palette = designPalette(design_.colours);
     for (QWidget* control : make())
-        openControls(control);
+        openControls(control, palette);
 }
 
-void Window::openControls(QWidget* root) const
+void Window::openControls(QWidget* root, const QPalette& palette) const
 {
-    applyPalette(root, designPalette(design_.colours));
+    applyPalette(root, palette);
     QList<QWidget*> controls = root->findChildren<QWidget*>();
     controls.prepend(root);
     for (QWidget* w : controls)

@@ -127,8 +127,8 @@ protected:
 
 private:
     // Gives a control made by the window, and the controls inside it, the
-    // design's colours, then their open events.
-    void openControls(QWidget* root) const;
+    // design's colours (palette), then their open events.
+    void openControls(QWidget* root, const QPalette& palette) const;
     void place();
     void settleLayout();
 
