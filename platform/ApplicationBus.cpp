@@ -19,6 +19,55 @@ namespace {
 
 const QString startupIdKey = QStringLiteral("desktop-startup-id");
 const QString activationTokenKey = QStringLiteral("activation-token");
+const char interfaceName[] = "org.freedesktop.Application";
+
+// How long a launch waits for the running program's answer: long enough for a
+// program still starting (its answer waits for its event loop), short enough
+// for a person who clicked.
+constexpr int answerTimeoutMs = 5000;
+// How long a launch waits for a quitting program to give the name up: its
+// close step saves the preferences, which may wait for a full disk's error box
+// to be answered.
+constexpr int quitWaitMs = 10000;
+
+QString objectPath(const QString& applicationId)
+{
+    QString path = QLatin1Char('/') + applicationId;
+    path.replace(QLatin1Char('.'), QLatin1Char('/')).replace(QLatin1Char('-'), QLatin1Char('_'));
+    return path;
+}
+
+// The platform data of a launch: its tokens, which are valid ones or empty.
+QVariantMap platformData(const activation::LaunchToken& token)
+{
+    QVariantMap data;
+    if (!token.startupId.isEmpty())
+        data.insert(startupIdKey, QString::fromLatin1(token.startupId));
+    if (!token.activationToken.isEmpty())
+        data.insert(activationTokenKey, QString::fromLatin1(token.activationToken));
+    return data;
+}
+
+// The desktop session's bus; nothing when there is none or it cannot be
+// reached, and problem then says why.
+std::optional<QDBusConnection> sessionBus(QString* problem)
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        struct stat info {};
+        const QByteArray userBus = QFile::encodeName(runtime + QStringLiteral("/bus"));
+        if (runtime.isEmpty() || ::stat(userBus.constData(), &info) != 0 || !S_ISSOCK(info.st_mode)) {
+            *problem = QStringLiteral("DBUS_SESSION_BUS_ADDRESS is not set");
+            return std::nullopt;
+        }
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        *problem = bus.lastError().message();
+        return std::nullopt;
+    }
+    return bus;
+}
 
 } // namespace
 
@@ -53,31 +102,10 @@ public slots:
     }
 };
 
-const char ApplicationBus::interfaceName[] = "org.freedesktop.Application";
-
-std::optional<QDBusConnection> sessionBus(QString* problem)
-{
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        struct stat info {};
-        const QByteArray userBus = QFile::encodeName(runtime + QStringLiteral("/bus"));
-        if (runtime.isEmpty() || ::stat(userBus.constData(), &info) != 0 || !S_ISSOCK(info.st_mode)) {
-            *problem = QStringLiteral("DBUS_SESSION_BUS_ADDRESS is not set");
-            return std::nullopt;
-        }
-    }
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        *problem = bus.lastError().message();
-        return std::nullopt;
-    }
-    return bus;
-}
-
-ApplicationBus::ApplicationBus(const QString& applicationId, std::optional<QDBusConnection> connection)
+ApplicationBus::ApplicationBus(const QString& applicationId)
     : id_(applicationId)
     , path_(objectPath(applicationId))
-    , connection_(std::move(connection))
+    , connection_(sessionBus(&problem_))
     , interface_(std::make_unique<ApplicationInterface>())
 {
     interface_->quittingError = quittingError();
@@ -88,34 +116,16 @@ ApplicationBus::~ApplicationBus()
     release();
 }
 
-QString ApplicationBus::objectPath(const QString& applicationId)
-{
-    QString path = QLatin1Char('/') + applicationId;
-    path.replace(QLatin1Char('.'), QLatin1Char('/')).replace(QLatin1Char('-'), QLatin1Char('_'));
-    return path;
-}
-
 QString ApplicationBus::quittingError() const
 {
     return id_ + QStringLiteral(".Error.Quitting");
-}
-
-QVariantMap ApplicationBus::platformData(const activation::LaunchToken& token)
-{
-    QVariantMap data;
-    if (activation::isValidToken(token.startupId))
-        data.insert(startupIdKey, QString::fromLatin1(token.startupId));
-    if (activation::isValidToken(token.activationToken))
-        data.insert(activationTokenKey, QString::fromLatin1(token.activationToken));
-    return data;
 }
 
 activation::LaunchToken ApplicationBus::tokenOf(const QVariantMap& platformData)
 {
     const auto tokenAt = [&](const QString& key) {
         const QVariant value = platformData.value(key);
-        const QByteArray token = value.typeId() == QMetaType::QString ? value.toString().toUtf8() : QByteArray();
-        return activation::isValidToken(token) ? token : QByteArray();
+        return activation::validToken(value.typeId() == QMetaType::QString ? value.toString().toUtf8() : QByteArray());
     };
     return {tokenAt(startupIdKey), tokenAt(activationTokenKey)};
 }
@@ -127,10 +137,8 @@ void ApplicationBus::setActivateHandler(std::function<bool(const activation::Lau
 
 ApplicationBus::Claim ApplicationBus::claim(const activation::LaunchToken& token)
 {
-    if (!connection_) {
-        problem_ = QStringLiteral("no session bus");
-        return Claim::Alone;
-    }
+    if (!connection_)
+        return Claim::Alone; // problem_ says why
     QDBusConnection& bus = *connection_;
     // The object is there before the name, so that a launch that finds the
     // name finds the object too. Calls wait for the event loop.

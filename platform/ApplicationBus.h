@@ -35,17 +35,14 @@ namespace platform {
 
 class ApplicationInterface;
 
-// The desktop session's bus: the one $DBUS_SESSION_BUS_ADDRESS names, else the
-// user's bus at $XDG_RUNTIME_DIR/bus. Without either no connection is tried
-// (an X11 autolaunch would start a bus of its own, or wait for one). Nothing
-// when there is none or it cannot be reached; problem then says why.
-std::optional<QDBusConnection> sessionBus(QString* problem);
-
 class ApplicationBus {
 public:
-    // applicationId: the well-known name, e.g. "com.tamsora.orbivox". No
-    // connection: the program runs alone.
-    ApplicationBus(const QString& applicationId, std::optional<QDBusConnection> connection);
+    // applicationId: the well-known name, e.g. "com.tamsora.orbivox". Connects
+    // to the desktop session's bus: the one $DBUS_SESSION_BUS_ADDRESS names,
+    // else the user's bus at $XDG_RUNTIME_DIR/bus. Without either no
+    // connection is tried (an X11 autolaunch would start a bus of its own, or
+    // wait for one), and the program runs alone.
+    explicit ApplicationBus(const QString& applicationId);
     ~ApplicationBus();
     ApplicationBus(const ApplicationBus&) = delete;
     ApplicationBus& operator=(const ApplicationBus&) = delete;
@@ -69,36 +66,23 @@ public:
     // Gives the name up (also done when this object ends).
     void release();
 
-    QString quittingError() const;
-
-    static QString objectPath(const QString& applicationId);
-    static const char interfaceName[];
-    // The platform data of a launch, and the tokens that platform data holds
-    // (a value that is no valid token is left out).
-    static QVariantMap platformData(const activation::LaunchToken& token);
+    // The tokens that the platform data of an Activate call holds (a value
+    // that is no valid token is left out).
     static activation::LaunchToken tokenOf(const QVariantMap& platformData);
 
-    // How long a launch waits for the running program's answer: long enough
-    // for a program still starting (its answer waits for its event loop), short
-    // enough for a person who clicked.
-    static constexpr int answerTimeoutMs = 5000;
-    // How long a launch waits for a quitting program to give the name up: its
-    // close step saves the preferences, which may wait for a full disk's error
-    // box to be answered.
-    static constexpr int quitWaitMs = 10000;
-
 private:
+    QString quittingError() const;
     // Returns once the name is free or the deadline has passed.
     void waitUntilFree(const QDeadlineTimer& deadline);
 
     QString id_;
     QString path_;
+    QString problem_; // before connection_, which sets it
     std::optional<QDBusConnection> connection_;
     std::unique_ptr<ApplicationInterface> interface_;
     std::unique_ptr<QThread> quitThread_;
     bool registered_ = false;
     bool owned_ = false;
-    QString problem_;
 };
 
 } // namespace platform

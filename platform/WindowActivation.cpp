@@ -158,16 +158,16 @@ void askForAttention(QWindow* window)
 
 } // namespace
 
-bool isValidToken(const QByteArray& token)
+QByteArray validToken(const QByteArray& token)
 {
-    return !token.isEmpty() && token.size() <= maxTokenBytes
+    const bool fit = !token.isEmpty() && token.size() <= maxTokenBytes
         && std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; });
+    return fit ? token : QByteArray();
 }
 
 LaunchToken launchToken()
 {
-    const auto valid = [](const QByteArray& token) { return isValidToken(token) ? token : QByteArray(); };
-    return {valid(qgetenv("DESKTOP_STARTUP_ID")), valid(qgetenv("XDG_ACTIVATION_TOKEN"))};
+    return {validToken(qgetenv("DESKTOP_STARTUP_ID")), validToken(qgetenv("XDG_ACTIVATION_TOKEN"))};
 }
 
 void bringForward(QWindow* window, const LaunchToken& token)

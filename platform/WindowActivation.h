@@ -22,9 +22,9 @@ struct LaunchToken {
     bool operator==(const LaunchToken&) const = default;
 };
 
-// Whether a token is fit to pass on: 1 to maxTokenBytes printable ASCII
-// characters other than the space.
-bool isValidToken(const QByteArray& token);
+// The token when it is fit to pass on (1 to maxTokenBytes printable ASCII
+// characters other than the space), else an empty one.
+QByteArray validToken(const QByteArray& token);
 constexpr int maxTokenBytes = 255;
 
 // The tokens that the desktop launched this process with, from

@@ -118,8 +118,7 @@ int runOrbivox(int argc, char** argv)
     // One running program per session: a later launch asks the running one to
     // reopen, passing its token on, and ends before it creates anything of its
     // own, so it never runs an open or close step.
-    QString noBus;
-    platform::ApplicationBus bus(QStringLiteral("com.tamsora.orbivox"), platform::sessionBus(&noBus));
+    platform::ApplicationBus bus(QStringLiteral("com.tamsora.orbivox"));
     switch (bus.claim(launchToken)) {
     case platform::ApplicationBus::Claim::HandedOver:
         return 0;
@@ -128,7 +127,7 @@ int runOrbivox(int argc, char** argv)
         return 1;
     case platform::ApplicationBus::Claim::Alone:
         std::fprintf(stderr, "Orbivox: running alone, without the session bus (%s).\n",
-                     qPrintable(noBus.isEmpty() ? bus.problem() : noBus));
+                     qPrintable(bus.problem()));
         break;
     case platform::ApplicationBus::Claim::Running:
         break;

@@ -5,3 +5,6 @@ orbivox_add_test(tst_quit_signals SOURCES tst_quit_signals.cpp LIBS orbivox_plat
 # The same cases where the X server says that a window manager handles activation requests.
 add_test(NAME tst_window_activation_wm COMMAND xvfb-run -a $<TARGET_FILE:tst_window_activation>)
 set_tests_properties(tst_window_activation_wm PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;ORBIVOX_TEST_WINDOW_MANAGER=1" TIMEOUT 300)
+orbivox_add_test(tst_system_services SOURCES tst_system_services.cpp LIBS orbivox_platform)
+# It finds the pictures beside its own folder, as the program does.
+add_dependencies(tst_system_services orbivox_resources)

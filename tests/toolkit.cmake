@@ -1,7 +1,4 @@
 orbivox_add_test(tst_toolkit SOURCES tst_toolkit.cpp LIBS orbivox_toolkit)
-orbivox_add_test(tst_system_services SOURCES tst_system_services.cpp LIBS orbivox_toolkit)
-# It finds the pictures beside its own folder, as the program does.
-add_dependencies(tst_system_services orbivox_resources)
 # Counts the X requests of Qt's own X plugin by defining one in the program.
 orbivox_add_test(tst_menu_keys XVFB SOURCES tst_menu_keys.cpp LIBS orbivox_toolkit ${ORBIVOX_XCB_LIBRARY} ${CMAKE_DL_LIBS})
 set_target_properties(tst_menu_keys PROPERTIES ENABLE_EXPORTS ON)

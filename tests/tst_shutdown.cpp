@@ -64,8 +64,8 @@ private slots:
     void fileSizeLimitFailsTheSave();
     void sigpipeEndsNothing_data();
     void sigpipeEndsNothing();
-    void burstOfQuitSignalsEndsWithOneSave_data();
-    void burstOfQuitSignalsEndsWithOneSave();
+    void burstOfQuitSignalsEndsAfterTheSave_data();
+    void burstOfQuitSignalsEndsAfterTheSave();
     void ignoredQuitSignalsStayIgnored_data();
     void ignoredQuitSignalsStayIgnored();
 
@@ -166,7 +166,7 @@ void TestShutdown::sigpipeEndsNothing()
     QCOMPARE(program.readPreferences(), outputClosed ? startFile : savedFile);
 }
 
-void TestShutdown::burstOfQuitSignalsEndsWithOneSave_data()
+void TestShutdown::burstOfQuitSignalsEndsAfterTheSave_data()
 {
     // A fixed number of signals, all sent at once.
     QTest::addColumn<QList<int>>("burst");
@@ -177,7 +177,7 @@ void TestShutdown::burstOfQuitSignalsEndsWithOneSave_data()
     QTest::newRow("60 of them") << many;
 }
 
-void TestShutdown::burstOfQuitSignalsEndsWithOneSave()
+void TestShutdown::burstOfQuitSignalsEndsAfterTheSave()
 {
     QFETCH(QList<int>, burst);
     ProgramProcess program;
@@ -189,7 +189,7 @@ void TestShutdown::burstOfQuitSignalsEndsWithOneSave()
     QVERIFY(p.waitForFinished(hangMs));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
-    // One close step: the launch counted once.
+    // The close step saved: the launch is counted.
     QCOMPARE(program.readPreferences(), savedFile);
 }
 
