@@ -100,7 +100,7 @@ void orbivox::loadPreferences()
         }
         QByteArray bytes;
         // A file this user may not read is as unreadable as one whose disk fails.
-        if (platform::readRegularFile(path, prefs::readSize, bytes) != platform::FileRead::Read)
+        if (!platform::readRegularFile(path, prefs::readSize, bytes))
             throw std::runtime_error("cannot read the preferences file");
         prefs::Values values{prefLastUsedTab, prefLaunchCount};
         prefs::applyText(bytes, values);

@@ -99,18 +99,16 @@ FilePresence filePresence(const QString& path)
     return errno == ENOENT ? FilePresence::Missing : FilePresence::CannotTell;
 }
 
-FileRead readRegularFile(const QString& path, qint64 limit, QByteArray& bytes)
+bool readRegularFile(const QString& path, qint64 limit, QByteArray& bytes)
 {
     bytes.clear();
     // Not blocking: opening a pipe would otherwise wait for a writer forever.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return FileRead::Failed;
+        return false;
     struct stat st {};
-    FileRead result = FileRead::Read;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        result = FileRead::Failed;
-    } else {
+    bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (read) {
         std::array<char, 4096> buffer{};
         while (bytes.size() < limit) {
             const qint64 want = std::min<qint64>(qint64(buffer.size()), limit - bytes.size());
@@ -118,7 +116,7 @@ FileRead readRegularFile(const QString& path, qint64 limit, QByteArray& bytes)
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
-                result = FileRead::Failed;
+                read = false;
                 break;
             }
             if (n == 0)
@@ -127,9 +125,9 @@ FileRead readRegularFile(const QString& path, qint64 limit, QByteArray& bytes)
         }
     }
     ::close(fd);
-    if (result != FileRead::Read)
+    if (!read)
         bytes.clear();
-    return result;
+    return read;
 }
 
 void setReadFault(int errorNumber)

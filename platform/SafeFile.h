@@ -19,14 +19,11 @@ enum class FilePresence {
 };
 FilePresence filePresence(const QString& path);
 
-enum class FileRead {
-    Read,
-    Failed, // not read: missing, not readable, or a node that is no regular file
-};
 // Reads at most limit bytes of a regular file (or of the one a link names)
-// into bytes. Opening never waits: a pipe or a device put in the file's
-// place fails at once, and is not read.
-FileRead readRegularFile(const QString& path, qint64 limit, QByteArray& bytes);
+// into bytes; false, with no bytes, when the file is missing, cannot be read
+// or is no regular file. Opening never waits: a pipe or a device put in the
+// file's place fails at once, and is not read.
+bool readRegularFile(const QString& path, qint64 limit, QByteArray& bytes);
 
 // Tests make reading fail as a failing disk or a denied access would: while
 // an error number other than 0 is set, each read of a regular file's content

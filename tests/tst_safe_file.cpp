@@ -267,7 +267,7 @@ void TestSafeFile::readingAPipeNeverWaits()
             ::close(writer);
     }
     QVERIFY2(!waited, "the read waited for a writer");
-    QCOMPARE(reading.get(), platform::FileRead::Failed);
+    QVERIFY(!reading.get());
 }
 
 int main(int argc, char** argv)

@@ -2,7 +2,7 @@
 // fails with Error #7 instead of the program being killed, a quit that a
 // signal asked for reports that on standard error and ends instead of waiting
 // on a box, a closed output or a stray SIGPIPE ends nothing, a burst of quit
-// signals ends with status 0 after one save, and a SIGHUP or SIGINT that the
+// signals ends with status 0 after the save, and a SIGHUP or SIGINT that the
 // launcher left ignored (nohup) stays ignored. Each wait is bounded by a
 // deadline well beyond a normal quit: a hang is the failure.
 #include "orbivox_config.h"
