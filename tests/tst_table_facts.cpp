@@ -135,6 +135,15 @@ const Fact facts[] = {
     {Table::Year, "Eris", 557.0},
 };
 
+// The value the table of facts gives a name, or 0 when it has none.
+double factValue(Table table, QStringView name)
+{
+    for (const Fact& fact : facts)
+        if (fact.table == table && QString::fromUtf8(fact.name) == name)
+            return fact.value.value_or(0.0);
+    return 0.0;
+}
+
 const char* tableName(Table table)
 {
     switch (table) {
@@ -283,31 +292,30 @@ void TestTableFacts::distancesFollowTheSheets_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("row"); // of the year table, for the data sheet
-    QTest::addColumn<double>("kilometres");
     // The gap to the Earth's orbit in AU as the table counts it; it is the
     // sheet's semi-major axis less 1 AU wherever the sheet gives the value.
     QTest::addColumn<double>("gapAu");
 
-    QTest::newRow("Mercury, its gap rounded") << "Mercury" << 0 << 91255115.5 << 0.61;
-    QTest::newRow("Venus") << "Venus" << 1 << 41438798.4 << 0.277;
-    QTest::newRow("Mars") << "Mars" << 3 << 78389640.2 << 0.524;
-    QTest::newRow("Ceres") << "Ceres" << 4 << 264789433.5 << 1.77;
-    QTest::newRow("Jupiter") << "Jupiter" << 5 << 628762705.6 << 4.203;
-    QTest::newRow("Saturn") << "Saturn" << 6 << 1277422018.5 << 8.539;
-    QTest::newRow("Uranus") << "Uranus" << 7 << 2719701639.0 << 18.18;
-    QTest::newRow("Neptune") << "Neptune" << 8 << 4347333863.0 << 29.06;
-    QTest::newRow("Pluto") << "Pluto" << 9 << 5764032131.5 << 38.53;
-    QTest::newRow("Haumea") << "Haumea" << 10 << 6328018665.0 << 42.3;
-    QTest::newRow("Makemake") << "Makemake" << 11 << 6702015040.0 << 44.8;
-    QTest::newRow("Eris") << "Eris" << 12 << 9978223285.0 << 66.7;
+    QTest::newRow("Mercury, its gap rounded") << "Mercury" << 0 << 0.61;
+    QTest::newRow("Venus") << "Venus" << 1 << 0.277;
+    QTest::newRow("Mars") << "Mars" << 3 << 0.524;
+    QTest::newRow("Ceres") << "Ceres" << 4 << 1.77;
+    QTest::newRow("Jupiter") << "Jupiter" << 5 << 4.203;
+    QTest::newRow("Saturn") << "Saturn" << 6 << 8.539;
+    QTest::newRow("Uranus") << "Uranus" << 7 << 18.18;
+    QTest::newRow("Neptune") << "Neptune" << 8 << 29.06;
+    QTest::newRow("Pluto") << "Pluto" << 9 << 38.53;
+    QTest::newRow("Haumea") << "Haumea" << 10 << 42.3;
+    QTest::newRow("Makemake") << "Makemake" << 11 << 44.8;
+    QTest::newRow("Eris") << "Eris" << 12 << 66.7;
 }
 
 void TestTableFacts::distancesFollowTheSheets()
 {
     QFETCH(QString, key);
     QFETCH(int, row);
-    QFETCH(double, kilometres);
     QFETCH(double, gapAu);
+    const double kilometres = factValue(Table::Distance, key);
 
     const Destination* destination = findDestination(key);
     QVERIFY(destination);
@@ -374,7 +382,7 @@ void TestTableFacts::erisWeighsAsMeasured()
     const World* eris = findWorld(u"Eris");
     QVERIFY(eris);
     QVERIFY(eris->gravityFactor);
-    COMPARE_EXACTLY(*eris->gravityFactor, 0.0835283);
+    COMPARE_EXACTLY(*eris->gravityFactor, factValue(Table::Gravity, u"Eris"));
     QVERIFY2(std::abs(*eris->gravityFactor - factor) < 5e-8, qPrintable(allDigits(factor)));
 }
 
