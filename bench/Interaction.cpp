@@ -18,6 +18,7 @@
 // that several windows can be cycled at once in processes of their own.
 #include "BareWindow.h"
 
+#include "app/PreferencesText.h"
 #include "app/orbivox.h"
 #include "comparison/compareCanvas.h"
 #include "comparison/dragPlanetCanvas.h"
@@ -444,11 +445,10 @@ int main(int argc, char** argv)
     QTemporaryDir runtime;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    QFile prefs(config.filePath(orbivox::preferencesFileName()));
-    if (prefs.open(QIODevice::WriteOnly))
-        prefs.write("prefLastUsedTab=" + QByteArray::number(startPage)
-                    + "\rprefLaunchCount=4\rprefLastVersion=" ORBIVOX_VERSION "\r");
-    prefs.close();
+    QFile file(config.filePath(orbivox::preferencesFileName()));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(prefs::textOf({startPage, 4}, QStringLiteral(ORBIVOX_VERSION)));
+    file.close();
 
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbivox"));

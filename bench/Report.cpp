@@ -5,6 +5,7 @@
 // instruction counts. Expects an X display (the README's command runs it
 // under Xvfb) and the benchmark programs beside it.
 //   orbivox_bench [rounds]
+#include "app/PreferencesText.h"
 #include "app/orbivox.h"
 #include "orbivox_config.h"
 
@@ -52,10 +53,9 @@ QString program(const char* name)
 // holding the page saved as the page used last, and a runtime folder of its own.
 QProcessEnvironment freshEnvironment(const QTemporaryDir& config, const QTemporaryDir& runtime, int savedPage)
 {
-    QFile prefs(config.filePath(orbivox::preferencesFileName()));
-    if (prefs.open(QIODevice::WriteOnly))
-        prefs.write(QByteArray("prefLastUsedTab=") + QByteArray::number(savedPage)
-                    + "\rprefLaunchCount=4\rprefLastVersion=" ORBIVOX_VERSION "\r");
+    QFile file(config.filePath(orbivox::preferencesFileName()));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(prefs::textOf({savedPage, 4}, QStringLiteral(ORBIVOX_VERSION)));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
