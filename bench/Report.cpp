@@ -151,6 +151,37 @@ struct Paired {
     }
 };
 
+// Runs the baseline's measurement and Orbivox's close together, the baseline
+// first in even rounds and second in odd ones, so that neither always meets
+// the machine as the other left it. Orbivox's result first.
+template <class Baseline, class Ours>
+auto inTurn(int round, Baseline baseline, Ours ours)
+{
+    decltype(baseline()) b{}, o{};
+    if (round % 2 == 0) {
+        b = baseline();
+        o = ours();
+    } else {
+        o = ours();
+        b = baseline();
+    }
+    return std::pair(o, b);
+}
+
+// Start-ups of Orbivox and of the bare program with its arguments, in turn
+// over the rounds, with the page given saved as the one used last.
+Paired startUpsInTurn(int rounds, const QStringList& bareArguments, int page)
+{
+    Paired startUps;
+    for (int round = 0; round < rounds; ++round) {
+        const auto [o, b] = inTurn(
+            round, [&] { return startUp(program("bench_bare"), bareArguments, page); },
+            [&] { return startUp(program("bench_orbivox"), {}, page); });
+        startUps.add(o, b);
+    }
+    return startUps;
+}
+
 std::optional<double> medianOf(const std::vector<double>& values)
 {
     return values.empty() ? std::nullopt : std::optional<double>(median(values));
@@ -327,39 +358,14 @@ int main(int argc, char** argv)
         const QStringList bareArguments{QString::number(page)};
         startUp(program("bench_bare"), bareArguments, page);
         startUp(program("bench_orbivox"), {}, page);
-        Paired startUps;
-        for (int round = 0; round < rounds; ++round) {
-            std::optional<double> b, o;
-            if (round % 2 == 0) {
-                b = startUp(program("bench_bare"), bareArguments, page);
-                o = startUp(program("bench_orbivox"), {}, page);
-            } else {
-                o = startUp(program("bench_orbivox"), {}, page);
-                b = startUp(program("bench_bare"), bareArguments, page);
-            }
-            startUps.add(o, b);
-        }
-        rows.push_back(pairedRow(QStringLiteral("start-up, %1 page saved").arg(QLatin1String(pageNames[page])), startUps,
+        rows.push_back(pairedRow(QStringLiteral("start-up, %1 page saved").arg(QLatin1String(pageNames[page])),
+                                 startUpsInTurn(rounds, bareArguments, page),
                                  QStringLiteral("ms"), QStringLiteral("bare program"), QStringLiteral("≤ 1.2x"), 1.2));
     }
     // The weight page against the bare program showing the same content.
     const QStringList contentArguments{QStringLiteral("0"), QStringLiteral("weight-content")};
-    {
-        Paired startUps;
-        for (int round = 0; round < rounds; ++round) {
-            std::optional<double> b, o;
-            if (round % 2 == 0) {
-                b = startUp(program("bench_bare"), contentArguments, 0);
-                o = startUp(program("bench_orbivox"), {}, 0);
-            } else {
-                o = startUp(program("bench_orbivox"), {}, 0);
-                b = startUp(program("bench_bare"), contentArguments, 0);
-            }
-            startUps.add(o, b);
-        }
-        rows.push_back(pairedRow(QStringLiteral("start-up, weight page saved"), startUps, QStringLiteral("ms"),
-                                 QStringLiteral("bare program, same content"), QStringLiteral("–"), 0));
-    }
+    rows.push_back(pairedRow(QStringLiteral("start-up, weight page saved"), startUpsInTurn(rounds, contentArguments, 0),
+                             QStringLiteral("ms"), QStringLiteral("bare program, same content"), QStringLiteral("–"), 0));
 
     // Keystrokes: in each round, the weight field with the clipboard free,
     // with it held by xclip, and the bare program's line edit with the
@@ -396,15 +402,10 @@ int main(int argc, char** argv)
     Paired firstToBareSwitch, firstToBareFirst, switches, drops, firstDrops;
     std::vector<double> firsts, slowest, ourDrops, ourFirstDrops;
     for (int round = 0; round < rounds; ++round) {
-        Figures ours, bare;
         const QString world = QString::number(round % 32);
-        if (round % 2 == 0) {
-            bare = interaction({QStringLiteral("bare"), QStringLiteral("timings"), world});
-            ours = interaction({QStringLiteral("orbivox"), QStringLiteral("timings"), world});
-        } else {
-            ours = interaction({QStringLiteral("orbivox"), QStringLiteral("timings"), world});
-            bare = interaction({QStringLiteral("bare"), QStringLiteral("timings"), world});
-        }
+        const auto [ours, bare] = inTurn(
+            round, [&] { return interaction({QStringLiteral("bare"), QStringLiteral("timings"), world}); },
+            [&] { return interaction({QStringLiteral("orbivox"), QStringLiteral("timings"), world}); });
         firstDrops.add(figure(ours, "first_drop"), figure(bare, "first_drop"));
         if (const auto d = figure(ours, "first_drop"))
             ourFirstDrops.push_back(*d);
@@ -449,14 +450,9 @@ int main(int argc, char** argv)
         std::vector<double> ourVisits;
         const QStringList visit{QStringLiteral("visit"), QString::number(page)};
         for (int round = 0; round < visitRounds; ++round) {
-            Figures ours, bare;
-            if (round % 2 == 0) {
-                bare = interaction(QStringList{QStringLiteral("bare")} + visit);
-                ours = interaction(QStringList{QStringLiteral("orbivox")} + visit);
-            } else {
-                ours = interaction(QStringList{QStringLiteral("orbivox")} + visit);
-                bare = interaction(QStringList{QStringLiteral("bare")} + visit);
-            }
+            const auto [ours, bare] = inTurn(
+                round, [&] { return interaction(QStringList{QStringLiteral("bare")} + visit); },
+                [&] { return interaction(QStringList{QStringLiteral("orbivox")} + visit); });
             visits.add(figure(ours, "first_visit"), figure(bare, "first_visit"));
             if (const auto v = figure(ours, "first_visit"))
                 ourVisits.push_back(*v);
