@@ -27,16 +27,6 @@ QString worldText(worldnames::Shown shown)
     return names.join(cr);
 }
 
-QString planetText()
-{
-    return worldText(worldnames::Shown::PlanetList);
-}
-
-QString moonText()
-{
-    return worldText(worldnames::Shown::MoonList);
-}
-
 // The rows of the unit pop-ups, "-" standing for a separator row.
 QString unitText()
 {
@@ -49,35 +39,20 @@ QString unitText()
     return rows.join(cr);
 }
 
-QString adjectiveText()
+// One text of every row of a table, in table order, joined by separator.
+template <class Rows, class Text>
+QString joined(const Rows& rows, Text text, const QString& separator)
 {
-    QStringList adjectives;
-    for (const conv::YearPlanet& planet : conv::yearPlanets())
-        adjectives.append(planet.rowText.toString());
-    return adjectives.join(cr);
+    QStringList texts;
+    for (const auto& row : rows)
+        texts.append(text(row).toString());
+    return texts.join(separator);
 }
 
 QString destinationText()
 {
     return QStringLiteral("the Sun, Mercury, Venus, the Moon, Mars, Ceres, Jupiter, Saturn, Uranus, Neptune, Pluto, Haumea, "
                           "Makemake, Eris, -, Proxima Centauri, Sirius");
-}
-
-QString travellerText()
-{
-    QStringList names;
-    for (const conv::Traveller& traveller : conv::travellers())
-        names.append(traveller.name.toString());
-    return names.join(QStringLiteral(", "));
-}
-
-// The travellers' paragraphs, which hold commas but never "@@@".
-QString travellerDescriptionText()
-{
-    QStringList paragraphs;
-    for (const conv::Traveller& traveller : conv::travellers())
-        paragraphs.append(traveller.description.toString());
-    return paragraphs.join(QStringLiteral("@@@"));
 }
 
 // Entry first + i - 1 of a fixed list receives field i, for every field.
@@ -104,13 +79,19 @@ void appendFields(QStringList& list, const QString& text, const QString& separat
 void orbivox::loadArrays()
 {
     try {
-        fillFixed(planetList, 0, planetText(), tk::lineEnd());
-        fillFixed(moonList, 1, moonText(), tk::lineEnd());
+        const auto rowText = [](const conv::YearPlanet& planet) { return planet.rowText; };
+        const auto name = [](const conv::Traveller& traveller) { return traveller.name; };
+        // The travellers' paragraphs hold commas but never "@@@".
+        const auto description = [](const conv::Traveller& traveller) { return traveller.description; };
+        const QString comma = QStringLiteral(", ");
+        const QString paragraphEnd = QStringLiteral("@@@");
+        fillFixed(planetList, 0, worldText(worldnames::Shown::PlanetList), tk::lineEnd());
+        fillFixed(moonList, 1, worldText(worldnames::Shown::MoonList), tk::lineEnd());
         fillFixed(unitList, 1, unitText(), tk::lineEnd());
-        fillFixed(adjectiveList, 1, adjectiveText(), tk::lineEnd());
-        appendFields(destination, destinationText(), QStringLiteral(", "));
-        appendFields(spacecraft, travellerText(), QStringLiteral(", "));
-        appendFields(spacecraftDescription, travellerDescriptionText(), QStringLiteral("@@@"));
+        fillFixed(adjectiveList, 1, joined(conv::yearPlanets(), rowText, cr), tk::lineEnd());
+        appendFields(destination, destinationText(), comma);
+        appendFields(spacecraft, joined(conv::travellers(), name, comma), comma);
+        appendFields(spacecraftDescription, joined(conv::travellers(), description, paragraphEnd), paragraphEnd);
     } catch (const std::exception&) {
         tk::MsgBox(QStringLiteral("Error #001: Array load error. This should never happen!"));
     }
