@@ -31,7 +31,7 @@ const std::array<Destination, 17> destinationTable{{
     {u"Sirius", u"SiriusGlobe", 8.136e13},
 }};
 
-const Destination unknownDestinationRow{u"", u"EarthGlobe", 0.0};
+const Destination unknownDestinationRow{u"Earth", u"EarthGlobe", 0.0};
 
 const std::array<DistanceUnit, 6> distanceUnitTable{{
     {u"kilometers", DistanceRule::Unchanged, 1.0},

@@ -25,8 +25,8 @@ std::span<const Destination> destinations();
 // The destination of that key (letter case ignored), or nullptr.
 const Destination* findDestination(QStringView englishName);
 
-// The row that stands for any key without an entry: the Earth's picture at
-// a distance of 0.
+// The row that stands for any key without an entry: the Earth, with its
+// picture, at a distance of 0.
 const Destination& unknownDestination();
 
 // What a row of the distance-unit pop-up does with a distance in kilometres.

@@ -24,9 +24,9 @@ void MainWindow::DisplayplanetandDistance(const QString& englishName)
 {
     const conv::Destination& target = conv::destinationToShow(englishName);
     showPicture(travelImagewell(), target.pictureName.toString());
-    // Named by the world it shows: a name without an entry shows the Earth,
-    // and the stars, which the local names leave out, keep their own.
-    const QString shown = target.name.isEmpty() ? QStringLiteral("Earth") : target.name.toString();
+    // Named by the world it shows (a name without an entry shows the Earth);
+    // the stars, which the local names leave out, keep their own.
+    const QString shown = target.name.toString();
     const QString localName = App()->getLocalName(shown);
     travelImagewell()->setAccessibleName(localName.isEmpty() ? shown : localName);
     planetDistanceFromEarthStatic()->setText(distanceConversion(target.kilometres));
