@@ -84,24 +84,12 @@ private:
     // Waits, with a bound, for a program to own the name and handle SIGTERM itself.
     bool becameRunning(QProcess* p);
     static bool ended(QProcess* p) { return p->state() == QProcess::NotRunning; }
-    QByteArray readPrefs() const
-    {
-        QFile f(configDir->filePath(QStringLiteral("com.tamsora.orbivox.preferences")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void writePrefs(const QByteArray& bytes) const
-    {
-        QFile f(configDir->filePath(QStringLiteral("com.tamsora.orbivox.preferences")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(bytes), bytes.size());
-    }
     // Sends SIGTERM and expects the normal end, with the name given up.
     void quitNormally(QProcess* p);
 
     std::unique_ptr<PrivateBus> bus;
     QDBusConnection probe{QString()};
-    std::unique_ptr<QTemporaryDir> configDir;
-    std::unique_ptr<QTemporaryDir> runtimeDir;
+    std::unique_ptr<ProgramFolders> folders; // shared by every launch of a test
     std::unique_ptr<QTemporaryDir> homeDir;
     std::vector<std::unique_ptr<QProcess>> processes;
 };
@@ -112,11 +100,9 @@ void TestProgram::init()
     QVERIFY2(!bus->address().isEmpty(), "dbus-daemon did not start");
     probe = bus->connect(QStringLiteral("probe"));
     QVERIFY(probe.isConnected());
-    configDir = std::make_unique<QTemporaryDir>();
-    runtimeDir = std::make_unique<QTemporaryDir>();
+    folders = std::make_unique<ProgramFolders>();
     homeDir = std::make_unique<QTemporaryDir>();
-    QFile::setPermissions(runtimeDir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    writePrefs(preferences(4));
+    QVERIFY(folders->writePreferences(preferences(4)));
 }
 
 void TestProgram::cleanup()
@@ -136,17 +122,14 @@ void TestProgram::cleanup()
 QProcess* TestProgram::start(Bus kind, const QByteArray& startupId, const QByteArray& activationToken,
                              const std::function<void()>& childSetup)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN", "DISPLAY", "XDG_CACHE_HOME"})
+    QProcessEnvironment env = folders->environment();
+    for (const char* name : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN", "DISPLAY", "XDG_CACHE_HOME"})
         env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir->path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir->path());
     env.insert(QStringLiteral("HOME"), homeDir->path());
     if (kind == Bus::Private)
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus->address());
     if (kind == Bus::Nowhere)
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + runtimeDir->filePath(QStringLiteral("nowhere")));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + folders->runtimeDir().filePath(QStringLiteral("nowhere")));
     if (kind == Bus::UnsetWithDisplay)
         env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":77"));
     if (!startupId.isNull())
@@ -257,7 +240,7 @@ void TestProgram::launch()
         QVERIFY(standInBus.registerObject(appPath, &standIn, QDBusConnection::ExportScriptableSlots));
         QCOMPARE(standInBus.interface()->registerService(appId).value(), QDBusConnectionInterface::ServiceRegistered);
     }
-    const QByteArray before = readPrefs();
+    const QByteArray before = folders->readPreferences();
 
     std::vector<QProcess*> launched;
     for (int i = 0; i < launches; ++i)
@@ -268,7 +251,7 @@ void TestProgram::launch()
         // and then gives the name up.
         QTRY_VERIFY_WITH_TIMEOUT(!standIn.calls.isEmpty(), 20000);
         QVERIFY(!ended(launched.front()));
-        writePrefs(preferences(9));
+        QVERIFY(folders->writePreferences(preferences(9)));
         QVERIFY(standInBus.interface()->unregisterService(appId).value());
     }
 
@@ -298,7 +281,7 @@ void TestProgram::launch()
         quitNormally(runs);
         QCOMPARE(ownLines(runs->readAllStandardError()), busKind == Bus::Private ? 0 : 1);
         // The one open step read the preferences that were there when it ran.
-        QCOMPARE(readPrefs(), owner == Owner::QuittingStandIn ? preferences(10) : preferences(5));
+        QCOMPARE(folders->readPreferences(), owner == Owner::QuittingStandIn ? preferences(10) : preferences(5));
     } else {
         for (QProcess* p : launched) {
             QTRY_VERIFY_WITH_TIMEOUT(ended(p), 20000);
@@ -314,9 +297,8 @@ void TestProgram::launch()
             }
         }
         // No launch ran an open or close step: nothing was written.
-        QCOMPARE(readPrefs(), before);
-        QCOMPARE(QDir(configDir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList{QStringLiteral("com.tamsora.orbivox.preferences")});
+        QCOMPARE(folders->readPreferences(), before);
+        QCOMPARE(folders->configEntries(), QStringList{QStringLiteral("com.tamsora.orbivox.preferences")});
     }
     if (owner == Owner::StandIn)
         QCOMPARE(standIn.calls, QList<QVariantMap>{delivered});
@@ -326,7 +308,7 @@ void TestProgram::launch()
         quitNormally(running);
     }
     // Nothing of the program's in the runtime folder or the cache folder.
-    QCOMPARE(QDir(runtimeDir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QCOMPARE(folders->runtimeEntries(), QStringList());
     QVERIFY(!QFileInfo::exists(homeDir->filePath(QStringLiteral(".cache/orbivox"))));
 }
 
@@ -393,7 +375,7 @@ void TestProgram::quittingProgramRefusesAndKeepsTheNameUntilItEnds()
     QCOMPARE(owner->exitCode(), 0);
     QVERIFY2(reported.contains("(Error #7)"), reported.right(400).constData());
     QVERIFY(!probe.interface()->isServiceRegistered(appId).value());
-    QCOMPARE(readPrefs(), preferences(4));
+    QCOMPARE(folders->readPreferences(), preferences(4));
 }
 
 void TestProgram::documentsAndActionsAreNotSupported_data()
@@ -421,7 +403,7 @@ void TestProgram::documentsAndActionsAreNotSupported()
     QCOMPARE(answer.errorName(), QStringLiteral("org.freedesktop.DBus.Error.NotSupported"));
     // Nothing else happened: the program runs on and quits as usual.
     quitNormally(running);
-    QCOMPARE(readPrefs(), preferences(5));
+    QCOMPARE(folders->readPreferences(), preferences(5));
 }
 
 void TestProgram::platformDataGivesEachTokenOfItsKind_data()

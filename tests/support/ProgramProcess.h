@@ -36,18 +36,52 @@ inline bool ignoresSignal(qint64 pid, int signal)
     return signalMaskHas(pid, "SigIgn", signal);
 }
 
-class ProgramProcess {
+// The folders of the built program's launches: a private preferences folder
+// and runtime folder, and the environment that gives them to a launch on the
+// offscreen platform, without a session bus.
+class ProgramFolders {
 public:
-    ProgramProcess()
+    ProgramFolders() { QFile::setPermissions(runtimeDir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+
+    QProcessEnvironment environment() const
     {
-        QFile::setPermissions(runtimeDir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir_.path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        process_.setProcessEnvironment(env);
+        return env;
     }
+
+    QDir configDir() const { return QDir(configDir_.path()); }
+    QDir runtimeDir() const { return QDir(runtimeDir_.path()); }
+    QString preferencesPath() const { return configDir().filePath(QStringLiteral("com.tamsora.orbivox.preferences")); }
+
+    QByteArray readPreferences() const
+    {
+        QFile f(preferencesPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    bool writePreferences(const QByteArray& bytes) const
+    {
+        QFile f(preferencesPath());
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+    // Everything in the preferences folder, hidden entries included.
+    QStringList configEntries() const { return entries(configDir()); }
+    // Everything in the runtime folder, hidden entries included.
+    QStringList runtimeEntries() const { return entries(runtimeDir()); }
+
+private:
+    static QStringList entries(const QDir& dir) { return dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+
+    QTemporaryDir configDir_;
+    QTemporaryDir runtimeDir_;
+};
+
+class ProgramProcess : public ProgramFolders {
+public:
+    ProgramProcess() { process_.setProcessEnvironment(environment()); }
     ~ProgramProcess()
     {
         if (process_.state() != QProcess::NotRunning) {
@@ -64,24 +98,7 @@ public:
     void start(const QString& program) { process_.start(program, QStringList()); }
 
     QProcess& process() { return process_; }
-    QDir configDir() const { return QDir(configDir_.path()); }
-    QString preferencesPath() const { return configDir().filePath(QStringLiteral("com.tamsora.orbivox.preferences")); }
-
-    QByteArray readPreferences() const
-    {
-        QFile f(preferencesPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    bool writePreferences(const QByteArray& bytes) const
-    {
-        QFile f(preferencesPath());
-        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-    }
-    // Everything in the preferences folder, hidden entries included.
-    QStringList configEntries() const { return configDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
 
 private:
-    QTemporaryDir configDir_;
-    QTemporaryDir runtimeDir_;
     QProcess process_;
 };
