@@ -56,11 +56,11 @@ xcb_timestamp_t launchTime(const QByteArray& startupId)
 }
 
 // Whether the window manager handles activation requests (it lists
-// _NET_ACTIVE_WINDOW among the hints it supports). Without one, nobody would
-// act on the request, and Qt's own activation gives the window the focus itself.
-bool windowManagerActivates(xcb_connection_t* connection, xcb_window_t root)
+// _NET_ACTIVE_WINDOW, activeWindow, among the hints it supports). Without one,
+// nobody would act on the request, and Qt's own activation gives the window
+// the focus itself.
+bool windowManagerActivates(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t activeWindow)
 {
-    const xcb_atom_t activeWindow = atom(connection, "_NET_ACTIVE_WINDOW");
     const xcb_get_property_cookie_t cookie =
         xcb_get_property(connection, 0, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
@@ -93,12 +93,13 @@ void activateOnX11(QWindow* window, const QByteArray& startupId)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, client, atom(connection, "_NET_STARTUP_ID"),
                         atom(connection, "UTF8_STRING"), 8, uint32_t(startupId.size()), startupId.constData());
 
-    if (windowManagerActivates(connection, root)) {
+    const xcb_atom_t activeWindow = atom(connection, "_NET_ACTIVE_WINDOW");
+    if (windowManagerActivates(connection, root, activeWindow)) {
         xcb_client_message_event_t activate{};
         activate.response_type = XCB_CLIENT_MESSAGE;
         activate.format = 32;
         activate.window = client;
-        activate.type = atom(connection, "_NET_ACTIVE_WINDOW");
+        activate.type = activeWindow;
         activate.data.data32[0] = 1; // asked for by an application
         activate.data.data32[1] = launchTime(startupId);
         xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
