@@ -312,9 +312,11 @@ void TestAccessibility::aboutBoxPictures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("Canvas1") << "Orbivox logo" << true;
-    QTest::newRow("Canvas2") << "" << false; // the build-information spot
-    QTest::newRow("Canvas3") << "Sirius" << true;
+    // The part of the picture inside the box's 470 x 340 content.
+    QTest::addColumn<QRect>("inside");
+    QTest::newRow("Canvas1") << "Orbivox logo" << true << QRect(395, 10, 75, 68);
+    QTest::newRow("Canvas2") << "" << false << QRect(0, 314, 25, 26); // the build-information spot
+    QTest::newRow("Canvas3") << "Sirius" << true << QRect(189, 282, 142, 58);
 }
 
 // Each runs past an edge of the box; a reader is told only of the part inside.
@@ -322,6 +324,7 @@ void TestAccessibility::aboutBoxPictures()
 {
     QFETCH(QString, name);
     QFETCH(bool, shown);
+    QFETCH(QRect, inside);
     AboutDialog* about = instance::AboutDialog();
     about->Show();
     auto* canvas = about->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
@@ -335,6 +338,7 @@ void TestAccessibility::aboutBoxPictures()
     QVERIFY(!face->rect().isEmpty());
     QVERIFY(window.contains(face->rect()));
     QCOMPARE(face->rect(), window & QRect(canvas->mapToGlobal(QPoint(0, 0)), canvas->size()));
+    QCOMPARE(face->rect(), QRect(about->content()->mapToGlobal(inside.topLeft()), inside.size()));
 }
 
 // Qt hands the focus to a page itself when it has no control to take it:
