@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -144,18 +146,6 @@ double factValue(Table table, QStringView name)
     return 0.0;
 }
 
-const char* tableName(Table table)
-{
-    switch (table) {
-    case Table::Gravity: return "gravity";
-    case Table::Unit: return "unit";
-    case Table::Distance: return "distance";
-    case Table::Speed: return "speed";
-    case Table::Year: return "year";
-    }
-    return "";
-}
-
 // What the program's table holds for a name: whether it has a row at all,
 // and the row's value.
 struct Found {
@@ -163,50 +153,63 @@ struct Found {
     std::optional<double> value;
 };
 
-Found lookUp(Table table, QStringView name)
-{
-    switch (table) {
-    case Table::Gravity:
-        if (const World* world = findWorld(name))
-            return {true, world->gravityFactor};
-        break;
-    case Table::Unit:
-        if (const WeightUnit* unit = findWeightUnit(name))
-            return {true, unit->kilogramsPerUnit};
-        break;
-    case Table::Distance:
-        if (const Destination* destination = findDestination(name))
-            return {true, destination->kilometres};
-        break;
-    case Table::Speed:
-        if (const std::optional<double> speed = travellerSpeed(name))
-            return {true, speed};
-        break;
-    case Table::Year:
-        for (const YearPlanet& planet : yearPlanets())
-            if (planet.planet == name)
-                return {true, planet.orbitalPeriodYears};
-        break;
-    }
-    return {};
-}
-
-// Every name that the program's table holds.
-QStringList namesIn(Table table)
+// The name of every row of a table.
+template <class Rows, class Row>
+QStringList namesOf(const Rows& rows, QStringView Row::*name)
 {
     QStringList names;
-    const auto add = [&names](const auto& rows, auto name) {
-        for (const auto& row : rows)
-            names.append(name(row).toString());
-    };
-    switch (table) {
-    case Table::Gravity: add(worlds(), [](const World& r) { return r.name; }); break;
-    case Table::Unit: add(weightUnits(), [](const WeightUnit& r) { return r.name; }); break;
-    case Table::Distance: add(destinations(), [](const Destination& r) { return r.name; }); break;
-    case Table::Speed: add(travellers(), [](const Traveller& r) { return r.name; }); break;
-    case Table::Year: add(yearPlanets(), [](const YearPlanet& r) { return r.planet; }); break;
-    }
+    for (const Row& row : rows)
+        names.append((row.*name).toString());
     return names;
+}
+
+// Each of the program's tables: its name in the test's rows, how to find a
+// name's row in it, and every name it holds.
+struct TableOfFacts {
+    Table table;
+    const char* name;
+    Found (*lookUp)(QStringView name);
+    QStringList (*names)();
+};
+
+const std::array<TableOfFacts, 5> tables{{
+    {Table::Gravity, "gravity",
+     [](QStringView name) {
+         const World* world = findWorld(name);
+         return world ? Found{true, world->gravityFactor} : Found{};
+     },
+     [] { return namesOf(worlds(), &World::name); }},
+    {Table::Unit, "unit",
+     [](QStringView name) {
+         const WeightUnit* unit = findWeightUnit(name);
+         return unit ? Found{true, unit->kilogramsPerUnit} : Found{};
+     },
+     [] { return namesOf(weightUnits(), &WeightUnit::name); }},
+    {Table::Distance, "distance",
+     [](QStringView name) {
+         const Destination* destination = findDestination(name);
+         return destination ? Found{true, destination->kilometres} : Found{};
+     },
+     [] { return namesOf(destinations(), &Destination::name); }},
+    {Table::Speed, "speed",
+     [](QStringView name) {
+         const std::optional<double> speed = travellerSpeed(name);
+         return speed ? Found{true, speed} : Found{};
+     },
+     [] { return namesOf(travellers(), &Traveller::name); }},
+    {Table::Year, "year",
+     [](QStringView name) {
+         for (const YearPlanet& planet : yearPlanets())
+             if (planet.planet == name)
+                 return Found{true, planet.orbitalPeriodYears};
+         return Found{};
+     },
+     [] { return namesOf(yearPlanets(), &YearPlanet::planet); }},
+}};
+
+const TableOfFacts& tableOf(Table table)
+{
+    return *std::find_if(tables.begin(), tables.end(), [table](const TableOfFacts& t) { return t.table == table; });
 }
 
 // Kilometres per astronomical unit in the destination table.
@@ -254,14 +257,14 @@ void TestTableFacts::factHasItsValue_data()
 {
     QTest::addColumn<int>("fact");
     for (const Fact& fact : facts)
-        QTest::addRow("%s %s", tableName(fact.table), fact.name) << int(&fact - facts);
+        QTest::addRow("%s %s", tableOf(fact.table).name, fact.name) << int(&fact - facts);
 }
 
 void TestTableFacts::factHasItsValue()
 {
     QFETCH(int, fact);
     const Fact& expected = facts[fact];
-    const Found found = lookUp(expected.table, QString::fromUtf8(expected.name));
+    const Found found = tableOf(expected.table).lookUp(QString::fromUtf8(expected.name));
     QVERIFY(found.hasRow);
     QCOMPARE(found.value.has_value(), expected.value.has_value());
     if (expected.value)
@@ -271,8 +274,8 @@ void TestTableFacts::factHasItsValue()
 void TestTableFacts::tablesHoldNoOtherRows_data()
 {
     QTest::addColumn<int>("table");
-    for (Table table : {Table::Gravity, Table::Unit, Table::Distance, Table::Speed, Table::Year})
-        QTest::newRow(tableName(table)) << int(table);
+    for (const TableOfFacts& table : tables)
+        QTest::newRow(table.name) << int(table.table);
 }
 
 void TestTableFacts::tablesHoldNoOtherRows()
@@ -282,7 +285,7 @@ void TestTableFacts::tablesHoldNoOtherRows()
     for (const Fact& fact : facts)
         if (int(fact.table) == table)
             expected.append(QString::fromUtf8(fact.name));
-    QStringList names = namesIn(Table(table));
+    QStringList names = tableOf(Table(table)).names();
     names.sort();
     expected.sort();
     QCOMPARE(names, expected);
